@@ -1,0 +1,299 @@
+#include "engine/render/font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <tuple>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+std::vector<char32_t> DecodeUtf8(std::string_view s) {
+  std::vector<char32_t> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    bool ok = true;
+    for (int k = 1; k < len; ++k) {
+      unsigned char cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+      if ((cc >> 6) != 2) ok = false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    out.push_back(ok ? cp : 0xFFFD);
+    i += ok ? static_cast<size_t>(len) : 1;
+  }
+  return out;
+}
+
+std::string EncodeUtf8(const std::vector<char32_t>& cps) {
+  std::string out;
+  for (char32_t cp : cps) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+namespace {
+
+struct FaceFile {
+  std::string path;
+  long index;
+};
+
+const char* kLatinRegular[] = {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"};
+const char* kLatinBold[] = {"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"};
+const char* kCjkRegular[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"};
+const char* kCjkBold[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
+
+struct FontState {
+  bool initialised = false;
+  bool failed = false;
+  long cjkIndex = 0;  // JP 0, KR 1, SC 2 in the collection
+  std::map<std::tuple<int, bool, int>, TTF_Font*> open;  // (face slot, bold, size)
+  struct Entry {
+    std::string text;
+    TextStyle style;
+    std::shared_ptr<Image> image;
+  };
+  std::list<Entry> cache;  // most recent first
+};
+
+FontState& S() {
+  static FontState s;
+  return s;
+}
+
+bool Init() {
+  auto& s = S();
+  if (s.initialised) return true;
+  if (s.failed) return false;
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    LogError(std::string("text rendering unavailable: ") + TTF_GetError());
+    s.failed = true;
+    return false;
+  }
+  s.initialised = true;
+  return true;
+}
+
+// slot 0 = Latin/Cyrillic/Vietnamese, 1 = CJK
+TTF_Font* Font(int slot, bool bold, int size) {
+  auto& s = S();
+  size = std::clamp(size, 4, 512);
+  auto key = std::make_tuple(slot, bold, size);
+  if (auto it = s.open.find(key); it != s.open.end()) return it->second;
+  const char* path = slot == 0 ? (bold ? kLatinBold[0] : kLatinRegular[0]) : (bold ? kCjkBold[0] : kCjkRegular[0]);
+  long index = slot == 0 ? 0 : s.cjkIndex;
+  TTF_Font* f = TTF_OpenFontIndex(path, size, index);
+  if (!f && bold) f = TTF_OpenFontIndex(slot == 0 ? kLatinRegular[0] : kCjkRegular[0], size, index);
+  if (!f) LogError(std::string("cannot open font ") + path + ": " + TTF_GetError());
+  s.open[key] = f;
+  return f;
+}
+
+bool IsCombining(char32_t cp) {
+  return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) || (cp >= 0x1DC0 && cp <= 0x1DFF) ||
+         (cp >= 0x20D0 && cp <= 0x20FF) || (cp >= 0xFE20 && cp <= 0xFE2F);
+}
+
+bool Provided(TTF_Font* f, char32_t cp) { return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)); }
+
+struct Run {
+  int slot;
+  std::string text;
+};
+
+std::vector<Run> SplitRuns(const std::vector<char32_t>& cps, bool bold, int size) {
+  TTF_Font* latin = Font(0, bold, size);
+  TTF_Font* cjk = Font(1, bold, size);
+  std::vector<Run> runs;
+  int current = -1;
+  std::vector<char32_t> buf;
+  for (char32_t cp : cps) {
+    int slot;
+    if (IsCombining(cp) && current >= 0) slot = current;  // marks stay with their letter
+    else if (cp == ' ' && current >= 0) slot = current;
+    else if (Provided(latin, cp)) slot = 0;
+    else if (Provided(cjk, cp)) slot = 1;
+    else slot = 0;  // drawn as the font's missing-glyph box
+    if (slot != current && !buf.empty()) {
+      runs.push_back({current, EncodeUtf8(buf)});
+      buf.clear();
+    }
+    current = slot;
+    buf.push_back(cp);
+  }
+  if (!buf.empty()) runs.push_back({current, EncodeUtf8(buf)});
+  return runs;
+}
+
+int LineWidth(const std::vector<char32_t>& line, bool bold, int size) {
+  int total = 0;
+  for (auto& run : SplitRuns(line, bold, size)) {
+    int w = 0, h = 0;
+    if (TTF_Font* f = Font(run.slot, bold, size)) TTF_SizeUTF8(f, run.text.c_str(), &w, &h);
+    total += w;
+  }
+  return total;
+}
+
+bool BreakableAfter(char32_t cp) { return cp == ' ' || cp >= 0x2E80; }
+
+std::vector<std::vector<char32_t>> Layout(const std::vector<char32_t>& cps, const TextStyle& style) {
+  std::vector<std::vector<char32_t>> lines(1);
+  for (char32_t cp : cps) {
+    if (cp == '\n') lines.emplace_back();
+    else if (cp != '\r') lines.back().push_back(cp);
+  }
+  if (style.wrapWidth <= 0) return lines;
+  std::vector<std::vector<char32_t>> wrapped;
+  for (auto& line : lines) {
+    std::vector<char32_t> current;
+    size_t lastBreak = 0;
+    for (char32_t cp : line) {
+      current.push_back(cp);
+      if (current.size() > 1 && LineWidth(current, style.bold, style.pixelSize) > style.wrapWidth) {
+        if (lastBreak > 0) {
+          std::vector<char32_t> head(current.begin(), current.begin() + static_cast<long>(lastBreak));
+          std::vector<char32_t> tail(current.begin() + static_cast<long>(lastBreak), current.end());
+          while (!head.empty() && head.back() == ' ') head.pop_back();
+          wrapped.push_back(head);
+          current.swap(tail);
+        } else {
+          char32_t last = current.back();
+          current.pop_back();
+          wrapped.push_back(current);
+          current = {last};
+        }
+        lastBreak = 0;
+      }
+      if (BreakableAfter(cp)) lastBreak = current.size();
+    }
+    wrapped.push_back(current);
+  }
+  return wrapped;
+}
+
+}  // namespace
+
+void Fonts::SetCjkPreference(std::string_view language) {
+  long index = language == "ko" ? 1 : language == "zh" ? 2 : 0;
+  auto& s = S();
+  if (index == s.cjkIndex) return;
+  for (auto& [key, f] : s.open)
+    if (std::get<0>(key) == 1 && f) TTF_CloseFont(f);
+  for (auto it = s.open.begin(); it != s.open.end();) it = std::get<0>(it->first) == 1 ? s.open.erase(it) : std::next(it);
+  s.cjkIndex = index;
+  s.cache.clear();
+}
+
+void Fonts::Measure(std::string_view utf8, const TextStyle& style, int* width, int* height) {
+  *width = *height = 0;
+  if (!Init()) return;
+  auto lines = Layout(DecodeUtf8(utf8), style);
+  TTF_Font* latin = Font(0, style.bold, style.pixelSize);
+  int lineHeight = latin ? static_cast<int>(TTF_FontLineSkip(latin) * style.lineSpacing) : style.pixelSize;
+  for (auto& l : lines) *width = std::max(*width, LineWidth(l, style.bold, style.pixelSize));
+  *height = lineHeight * static_cast<int>(lines.size());
+}
+
+std::shared_ptr<Image> Fonts::Render(std::string_view utf8, const TextStyle& styleIn) {
+  if (utf8.empty() || !Init()) return nullptr;
+  TextStyle style = styleIn;
+  style.pixelSize = std::clamp(style.pixelSize, 4, 512);
+  auto& s = S();
+  for (auto it = s.cache.begin(); it != s.cache.end(); ++it) {
+    if (it->style == style && it->text == utf8) {
+      s.cache.splice(s.cache.begin(), s.cache, it);
+      return s.cache.front().image;
+    }
+  }
+  auto lines = Layout(DecodeUtf8(utf8), style);
+  TTF_Font* latin = Font(0, style.bold, style.pixelSize);
+  TTF_Font* cjk = Font(1, style.bold, style.pixelSize);
+  if (!latin) return nullptr;
+  int ascent = std::max(TTF_FontAscent(latin), cjk ? TTF_FontAscent(cjk) : 0);
+  int descent = std::min(TTF_FontDescent(latin), cjk ? TTF_FontDescent(cjk) : 0);
+  int lineHeight = std::max(static_cast<int>((ascent - descent) * style.lineSpacing), 1);
+  std::vector<int> widths;
+  int width = 1;
+  for (auto& l : lines) {
+    widths.push_back(LineWidth(l, style.bold, style.pixelSize));
+    width = std::max(width, widths.back());
+  }
+  int height = lineHeight * static_cast<int>(lines.size());
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, 0x00FFFFFF);
+  for (size_t li = 0; li < lines.size(); ++li) {
+    int x = style.align == TextAlign::Left ? 0
+            : style.align == TextAlign::Right ? width - widths[li]
+                                               : (width - widths[li]) / 2;
+    int top = static_cast<int>(li) * lineHeight;
+    for (auto& run : SplitRuns(lines[li], style.bold, style.pixelSize)) {
+      TTF_Font* f = Font(run.slot, style.bold, style.pixelSize);
+      if (!f) continue;
+      SDL_Surface* part = TTF_RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+      if (!part) continue;
+      SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+      SDL_Rect dst{x, top + (ascent - TTF_FontAscent(f)), part->w, part->h};
+      SDL_BlitSurface(part, nullptr, out, &dst);
+      x += part->w;
+      SDL_FreeSurface(part);
+    }
+  }
+  auto image = std::make_shared<Image>("text:" + std::string(utf8.substr(0, 24)), out);
+  s.cache.push_front({std::string(utf8), style, image});
+  if (s.cache.size() > 256) s.cache.pop_back();
+  return image;
+}
+
+std::vector<char32_t> Fonts::MissingGlyphs(std::string_view utf8) {
+  std::vector<char32_t> missing;
+  if (!Init()) return DecodeUtf8(utf8);
+  TTF_Font* latin = Font(0, false, 24);
+  TTF_Font* cjk = Font(1, false, 24);
+  for (char32_t cp : DecodeUtf8(utf8)) {
+    if (cp <= ' ' || cp == 0x00A0 || IsCombining(cp)) continue;
+    if (!Provided(latin, cp) && !Provided(cjk, cp)) missing.push_back(cp);
+  }
+  return missing;
+}
+
+void Fonts::Shutdown() {
+  auto& s = S();
+  s.cache.clear();
+  for (auto& [key, f] : s.open)
+    if (f) TTF_CloseFont(f);
+  s.open.clear();
+  if (s.initialised && TTF_WasInit()) TTF_Quit();
+  s.initialised = false;
+}
+
+}  // namespace engine
