@@ -45,13 +45,24 @@ for svg in "${svgs[@]}"; do
   rel=${svg#assets/}
   rel=${rel%.svg}
   png=$work/$(printf '%04d' ${#args[@]}).png
-  if ! rsvg-convert -o "$png" "$svg" 2>"$work/err"; then
+  # the size the build will produce: the root element's width and height
+  root_tag=$(tr '\n' ' ' <"$svg" | grep -o '<svg[^>]*>' | head -1)
+  w=$(sed -n 's/.* width="\([0-9.]*\)".*/\1/p' <<<"$root_tag")
+  h=$(sed -n 's/.* height="\([0-9.]*\)".*/\1/p' <<<"$root_tag")
+  fit=()
+  if [[ -n $w && -n $h ]] && (( ${w%.*} > tile || ${h%.*} > tile )); then
+    fit=(-a -w "$tile" -h "$tile")   # big sprites are drawn small, which is much faster
+  fi
+  if [[ -z $w || -z $h ]]; then
+    echo "contact-sheet: $svg has no width/height in px" >&2
+    failed=1
+  fi
+  if ! rsvg-convert "${fit[@]}" -o "$png" "$svg" 2>"$work/err"; then
     echo "contact-sheet: cannot rasterise $svg: $(cat "$work/err")" >&2
     failed=1
     continue
   fi
-  size=$(head -c 24 "$png" | od -An -tu1 -j16 -N8 | awk '{print ($1*16777216+$2*65536+$3*256+$4) "x" ($5*16777216+$6*65536+$7*256+$8)}')
-  args+=(-label "$rel  $size" "$png")
+  args+=(-label "$rel  ${w:-?}x${h:-?}" "$png")
 done
 
 font=()
