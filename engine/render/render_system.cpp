@@ -42,20 +42,28 @@ void RenderSystem::Render() {
   DrawContext ctx(renderer_, sh);
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  auto cameras = Camera::AllCameras();
+  // One clear when the first camera paints the whole screen anyway; a full-screen fill costs
+  // as much as hundreds of sprites on the software renderer.
+  bool firstCoversScreen = !cameras.empty() && cameras[0]->ClearsBackground() &&
+                           cameras[0]->Viewport() == Rect{0, 0, 1, 1};
+  SDL_Color clear = firstCoversScreen ? ToSdl(cameras[0]->BackgroundColor()) : SDL_Color{0, 0, 0, 255};
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-  for (Camera* cam : Camera::AllCameras()) {
+  for (size_t ci = 0; ci < cameras.size(); ++ci) {
+    Camera* cam = cameras[ci];
     Rect pr = cam->PixelRect();
     SDL_Rect clip{static_cast<int>(pr.x), static_cast<int>(sh - pr.y - pr.h), static_cast<int>(pr.w),
                   static_cast<int>(pr.h)};
     SDL_RenderSetClipRect(renderer_, &clip);
-    if (cam->ClearsBackground()) {
+    if (cam->ClearsBackground() && !(ci == 0 && firstCoversScreen)) {
       SDL_Color bg = ToSdl(cam->BackgroundColor());
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
       SDL_RenderFillRect(renderer_, &clip);
     }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     Vec3 cp = cam->transform().Position();
     float ppu = cam->PixelsPerUnit();
     Vec2 centre{pr.x + pr.w / 2, sh - (pr.y + pr.h / 2)};
