@@ -20,19 +20,31 @@ namespace engine {
 RenderSystem::~RenderSystem() { Images::ReleaseAllTextures(); }
 
 std::vector<Renderable*> RenderSystem::SortedFor(unsigned cullingMask) {
-  std::vector<Renderable*> list;
-  for (Renderable* r : Renderable::All()) {
-    if (!r->IsActiveAndEnabled()) continue;
+  struct Key {
+    int layer, order;
+    float z;
+    size_t index;
+    Renderable* r;
+  };
+  const auto& all = Renderable::All();
+  std::vector<Key> keys;
+  keys.reserve(all.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    Renderable* r = all[i];
+    if (!r->IsActiveAndEnabled() || !r->DrawnByCameras()) continue;
     if (!(cullingMask & Layers::Mask(r->sceneObject().Layer()))) continue;
-    if (auto* c = dynamic_cast<Canvas*>(r); c && c->Mode() == CanvasMode::ScreenOverlay) continue;
-    list.push_back(r);
+    keys.push_back({r->SortingLayer(), r->SortingOrder(), r->transform().Position().z, i, r});
   }
-  std::stable_sort(list.begin(), list.end(), [](Renderable* a, Renderable* b) {
-    if (a->SortingLayer() != b->SortingLayer()) return a->SortingLayer() < b->SortingLayer();
-    if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
-    // Farther from the camera (larger z) first.
-    return a->transform().Position().z > b->transform().Position().z;
+  // Farther from the camera (larger z) first; creation order breaks ties.
+  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.index < b.index;
   });
+  std::vector<Renderable*> list;
+  list.reserve(keys.size());
+  for (auto& k : keys) list.push_back(k.r);
   return list;
 }
 
