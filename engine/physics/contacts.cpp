@@ -20,10 +20,6 @@ using namespace physics_detail;
 
 namespace {
 
-b2Body* BodyOf(const std::vector<b2Fixture*>& fixtures) {
-  return fixtures.empty() ? nullptr : fixtures.front()->GetBody();
-}
-
 bool IsKinematic(const Rigidbody2D* rb) { return rb && rb->BodyType() == RigidbodyType2D::Kinematic; }
 
 // Box2D's manifold for two solid shapes, as Box2D would compute it for a contact between them.
@@ -108,9 +104,8 @@ PhysicsWorld::Contact* PhysicsWorld::Touch(Collider2D* x, Collider2D* y, bool tr
   k.stamp = stamp_;
   k.pointCount = 0;
   k.normal.SetZero();
-  b2Body* ba = BodyOf(a->fixtures_);
-  b2Body* bb = BodyOf(b->fixtures_);
-  k.relativeVelocity = (bb ? bb->GetLinearVelocity() : b2Vec2_zero) - (ba ? ba->GetLinearVelocity() : b2Vec2_zero);
+  auto velocity = [](const Collider2D* c) { return c->attached_ ? B2(c->attached_->preStepVelocity_) : b2Vec2_zero; };
+  k.relativeVelocity = velocity(b) - velocity(a);
   return &k;
 }
 

@@ -406,6 +406,8 @@ void PhysicsWorld::FixedStep(float dt) {
     return;
   }
   Sync();
+  for (Rigidbody2D* rb : bodies_)
+    if (rb->body_) rb->preStepVelocity_ = V2(rb->body_->GetLinearVelocity());
   world_.Step(dt, 8, 3);
   WriteBack();
   CollectContacts();

@@ -51,6 +51,10 @@ void Rigidbody2D::OnDetach() {
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   if (type == type_) return;
   type_ = type;
+  if (type == RigidbodyType2D::Static) {
+    velocity_ = {};
+    angularVelocity_ = 0;
+  }
   if (body_) {
     body_->SetType(ToB2(type));
     massDirty_ = true;
@@ -65,6 +69,7 @@ void Rigidbody2D::SetVelocity(Vec2 velocity) {
     Refuse(*this, "velocity", velocity.x + velocity.y);
     return;
   }
+  if (type_ == RigidbodyType2D::Static) return;  // Box2D would keep it and feed it to contacts
   if (body_) body_->SetLinearVelocity(B2(velocity));
   else velocity_ = velocity;
 }
@@ -78,6 +83,9 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     Refuse(*this, "angular velocity", degreesPerSecond);
     return;
   }
+  // Box2D would still turn a fixed-rotation body that is given a spin.
+  if (type_ == RigidbodyType2D::Static) return;
+  if (freezeRotation_) degreesPerSecond = 0;
   if (body_) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
   else angularVelocity_ = degreesPerSecond;
 }
@@ -128,6 +136,7 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
   if (freeze == freezeRotation_) return;
   freezeRotation_ = freeze;
+  if (freeze) angularVelocity_ = 0;
   if (body_) {
     body_->SetFixedRotation(freeze);  // resets Box2D's mass data
     massDirty_ = true;

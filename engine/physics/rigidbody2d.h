@@ -34,7 +34,7 @@ class Rigidbody2D : public Component {
   // World units per second.
   Vec2 Velocity() const;
   void SetVelocity(Vec2 velocity);
-  // Degrees per second, counter-clockwise.
+  // Degrees per second, counter-clockwise; always 0 while rotation is frozen.
   float AngularVelocity() const;
   void SetAngularVelocity(float degreesPerSecond);
   // At the centre of mass. A force acts during the next step only; an impulse changes the
@@ -88,7 +88,8 @@ class Rigidbody2D : public Component {
   Vec2 pendingImpulse_;
   // Mirror bookkeeping.
   uint64_t seenVersion_ = 0;
-  uint64_t writtenVersion_ = 0;  // transform version right after the last write-back
+  uint64_t writtenVersion_ = 0;
+  Vec2 preStepVelocity_;  // the velocity contacts report: the one they were met with  // transform version right after the last write-back
   Vec2 syncedPosition_;
   float syncedAngle_ = 0;  // radians
   bool massDirty_ = true;

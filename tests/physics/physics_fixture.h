@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,19 +51,17 @@ inline void DefineLayers() {
   for (auto& [i, n] : names) Layers::Define(i, n);
 }
 
-// Counts the contact reports a behaviour receives.
-class Recorder : public Behaviour {
- public:
-  struct Report {
-    std::string kind;  // "TriggerEnter", "CollisionExit", ...
-    std::string other;
-    int otherLayer;
-    bool worldLocked;
-  };
+struct Report {
+  std::string kind;  // "TriggerEnter", "CollisionExit", ...
+  std::string other;
+  int otherLayer;
+  bool worldLocked;
+};
+
+// The reports one behaviour received; outlives the behaviour, which may be destroyed.
+struct ReportLog {
   std::vector<Report> reports;
   std::vector<Collision2D> collisions;
-  std::function<void(const std::string& kind, Collider2D& other)> onReport;
-
   int Count(const std::string& kind) const {
     int n = 0;
     for (auto& r : reports) n += r.kind == kind;
@@ -73,6 +72,17 @@ class Recorder : public Behaviour {
     for (auto& r : reports) n += r.kind == kind && r.other == other;
     return n;
   }
+};
+
+// Records the contact reports of its object.
+class Recorder : public Behaviour {
+ public:
+  std::shared_ptr<ReportLog> log = std::make_shared<ReportLog>();
+  std::function<void(const std::string& kind, Collider2D& other)> onReport;
+
+  std::vector<Report>& reports() { return log->reports; }
+  int Count(const std::string& kind) const { return log->Count(kind); }
+  int Count(const std::string& kind, const std::string& other) const { return log->Count(kind, other); }
   void OnTriggerEnter2D(Collider2D& o) override { Note("TriggerEnter", o); }
   void OnTriggerStay2D(Collider2D& o) override { Note("TriggerStay", o); }
   void OnTriggerExit2D(Collider2D& o) override { Note("TriggerExit", o); }
@@ -82,12 +92,12 @@ class Recorder : public Behaviour {
 
  private:
   void NoteCollision(const char* kind, const Collision2D& c) {
-    collisions.push_back(c);
+    log->collisions.push_back(c);
     Note(kind, *c.other);
   }
   void Note(const char* kind, Collider2D& o) {
     bool locked = PhysicsWorld::Get().Box2DWorld().IsLocked();
-    reports.push_back({kind, o.sceneObject().Name(), o.sceneObject().Layer(), locked});
+    log->reports.push_back({kind, o.sceneObject().Name(), o.sceneObject().Layer(), locked});
     if (onReport) onReport(kind, o);
   }
 };
