@@ -45,6 +45,28 @@ int AddLogSink(LogSink sink) {
 }
 
 void RemoveLogSink(int id) { State().sinks.erase(id); }
+
+namespace {
+std::map<int, std::function<void(const std::string&)>>& Listeners() {
+  static std::map<int, std::function<void(const std::string&)>> listeners;
+  return listeners;
+}
+int g_nextListener = 1;
+}  // namespace
+
+void LogEvent(std::string_view line) {
+  Log(line);
+  auto listeners = Listeners();
+  for (auto& [id, l] : listeners) l(std::string(line));
+}
+
+int AddEventListener(std::function<void(const std::string&)> listener) {
+  int id = g_nextListener++;
+  Listeners()[id] = std::move(listener);
+  return id;
+}
+
+void RemoveEventListener(int id) { Listeners().erase(id); }
 void SetLogToStderr(bool enabled) { State().toStderr = enabled; }
 
 }  // namespace engine

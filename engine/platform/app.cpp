@@ -1,0 +1,278 @@
+#include "engine/platform/app.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/render/image.h"
+#include "engine/platform/sdl_sensors.h"
+#include "engine/storage/persistent_data.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------- shared
+
+AppBase::~AppBase() { StopEngine(); }
+
+void AppBase::Own(std::unique_ptr<Subsystem> subsystem) {
+  if (engine_) engine_->AddSubsystem(subsystem.get());
+  owned_.push_back(std::move(subsystem));
+}
+
+void AppBase::StartEngine(const AppOptions& options, const GameSetup& setup) {
+  engine_ = std::make_unique<Engine>();
+  engine_->SetScreenSize(options.width, options.height);
+  engine_->AddSubsystem(&ui_);
+  uint64_t seed = options.seed;
+  if (seed == 0) seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  Random().Seed(seed);
+  if (!options.dataDir.empty()) SetPersistentDataPath(options.dataDir);
+  engine_->OnSceneLoaded([](const std::string& name) { LogEvent("scene loaded: " + name); });
+  if (setup) setup(*engine_);
+  std::string first = options.scene.empty() ? engine_->SceneName(0) : options.scene;
+  if (first.empty()) {
+    LogError("no scene registered");
+  } else if (!engine_->LoadSceneNow(first)) {
+    LogError("unknown scene '" + first + "'");
+  } else {
+  }
+}
+
+void AppBase::StopEngine() {
+  if (!engine_) return;
+  // The world goes first: its components may still talk to the services.
+  engine_.reset();
+  for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) it->reset();
+  owned_.clear();
+  render_.reset();
+  Fonts::Shutdown();
+  Images::Clear();
+}
+
+// ---------------------------------------------------------------- desktop
+
+int DesktopApp::Run(const AppOptions& options, const GameSetup& setup) {
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
+    LogError(std::string("cannot start SDL: ") + SDL_GetError());
+    return 1;
+  }
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    LogError(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) {
+    LogError(std::string("cannot create a renderer: ") + SDL_GetError());
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+    return 1;
+  }
+  render_ = std::make_unique<RenderSystem>(sdlRenderer_);
+  StartEngine(options, setup);
+  auto sensors = std::make_unique<SdlSensors>();
+  sensors_ = sensors.get();
+  engine_->input().SetSensors(std::move(sensors));
+  UpdateScreenSize();
+
+  auto last = std::chrono::steady_clock::now();
+  bool firstFrame = true;
+  long frames = 0;
+  while (running_ && !engine_->QuitRequested() && (options.maxFrames <= 0 || frames++ < options.maxFrames)) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    auto now = std::chrono::steady_clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (ScreenSleep::Timeout() == ScreenSleep::NeverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+    engine_->UpdateFrame(dt);
+    render_->Render();
+    SDL_RenderPresent(sdlRenderer_);
+    if (firstFrame) {
+      Log("first frame presented");
+      firstFrame = false;
+    }
+    engine_->EndFrame();
+    // Vsync paces most displays; the target frame rate caps the rest.
+    int fps = Time::TargetFrameRate();
+    if (fps > 0 && options.vsync) {
+      double budget = 1.0 / fps;
+      double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+      if (spent < budget - 0.002) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+  }
+  StopEngine();
+  sensors_ = nullptr;
+  SDL_DestroyRenderer(sdlRenderer_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+  return 0;
+}
+
+void DesktopApp::UpdateScreenSize() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  engine_->SetScreenSize(w, h);
+}
+
+void DesktopApp::HandleEvent(const SDL_Event& e) {
+  InputState& in = engine_->input();
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  float sx = static_cast<float>(engine_->ScreenWidth()) / static_cast<float>(std::max(ww, 1));
+  float sy = static_cast<float>(engine_->ScreenHeight()) / static_cast<float>(std::max(wh, 1));
+  auto mouse = [&](int x, int y) { return Vec2{x * sx, engine_->ScreenHeight() - y * sy}; };
+  auto finger = [&](float x, float y) {
+    return Vec2{x * engine_->ScreenWidth(), (1 - y) * engine_->ScreenHeight()};
+  };
+  switch (e.type) {
+    case SDL_QUIT: running_ = false; break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_->SetFocus(true);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        in.ReleaseAllKeys();
+        engine_->SetFocus(false);
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_F11) {
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        break;
+      }
+      if (e.key.keysym.sym == SDLK_F3) {
+        render_->SetDebugLinesEnabled(!render_->DebugLinesEnabled());
+        break;
+      }
+      in.KeyEvent(e.key.keysym.sym, true);
+      break;
+    case SDL_KEYUP: in.KeyEvent(e.key.keysym.sym, false); break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) in.MouseMove(mouse(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;  // a touch screen reports touches itself
+      in.MouseMove(mouse(e.button.x, e.button.y));
+      in.MouseButton(e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2,
+                     e.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_FINGERDOWN: in.FingerDown(e.tfinger.fingerId, finger(e.tfinger.x, e.tfinger.y)); break;
+    case SDL_FINGERMOTION: in.FingerMove(e.tfinger.fingerId, finger(e.tfinger.x, e.tfinger.y)); break;
+    case SDL_FINGERUP: in.FingerUp(e.tfinger.fingerId, finger(e.tfinger.x, e.tfinger.y)); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (sensors_) sensors_->RefreshControllers();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND: engine_->SetPaused(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: engine_->SetPaused(false); break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------- headless
+
+HeadlessApp::HeadlessApp(const AppOptions& options, const GameSetup& setup) {
+  // No display and no sound card are needed.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) LogError(std::string("SDL start-up: ") + SDL_GetError());
+  MakeRenderer(options.width, options.height);
+  AppOptions opts = options;
+  if (opts.seed == 0) opts.seed = 1;  // headless runs always replay
+  if (opts.dataDir.empty()) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("miniworlds-headless-" + std::to_string(static_cast<long>(getpid())) + "-" +
+                std::to_string(reinterpret_cast<uintptr_t>(this) & 0xffffff));
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    opts.dataDir = dir;
+  }
+  auto sensors = std::make_unique<ScriptedSensors>();
+  sensors_ = sensors.get();
+  StartEngine(opts, setup);
+  engine_->input().SetSensors(std::move(sensors));
+}
+
+HeadlessApp::~HeadlessApp() {
+  StopEngine();
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  SDL_Quit();
+}
+
+void HeadlessApp::MakeRenderer(int width, int height) {
+  render_.reset();
+  Images::ReleaseAllTextures();
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  sdlRenderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+  if (!sdlRenderer_) LogError(std::string("no software renderer: ") + SDL_GetError());
+  render_ = std::make_unique<RenderSystem>(sdlRenderer_);
+}
+
+void HeadlessApp::Resize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  MakeRenderer(width, height);
+  engine_->SetScreenSize(width, height);
+}
+
+void HeadlessApp::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    engine_->UpdateFrame(1.0 / 60.0);
+    engine_->EndFrame();
+    std::vector<std::function<void()>> later;
+    later.swap(nextStep_);
+    for (auto& f : later) f();
+  }
+}
+
+bool HeadlessApp::StepUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    Step();
+  }
+  return done();
+}
+
+bool HeadlessApp::Screenshot(const std::filesystem::path& file) {
+  if (!sdlRenderer_) return false;
+  render_->Render();
+  SDL_RenderPresent(sdlRenderer_);
+  return render_->SaveScreenshot(file);
+}
+
+Vec2 HeadlessApp::WorldToScreen(Vec3 world) const {
+  Camera* cam = Camera::Main();
+  if (!cam) return world.xy();
+  return cam->WorldToScreenPoint(world).xy();
+}
+
+void HeadlessApp::TouchDown(int finger, Vec2 screen) { engine_->input().FingerDown(finger, screen); }
+void HeadlessApp::TouchMove(int finger, Vec2 screen) { engine_->input().FingerMove(finger, screen); }
+void HeadlessApp::TouchUp(int finger, Vec2 screen) { engine_->input().FingerUp(finger, screen); }
+void HeadlessApp::Tap(Vec2 screen) {
+  static int next = 1000;
+  int finger = next++;
+  TouchDown(finger, screen);
+  nextStep_.push_back([this, finger, screen] { TouchUp(finger, screen); });
+}
+void HeadlessApp::MouseMove(Vec2 screen) { engine_->input().MouseMove(screen); }
+void HeadlessApp::MouseButton(bool down) { engine_->input().MouseButton(0, down); }
+void HeadlessApp::Key(engine::Key key, bool down) { engine_->input().KeyEvent(key, down); }
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+// The two ways the game runs: in a desktop window, or headless (no display, fixed 1/60 s steps,
+// scripted input, seeded randomness, pictures of chosen frames). Both run the same game code.
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/input/sensors.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+struct AppOptions {
+  std::string scene;          // first scene; empty = build index 0
+  int width = 1280, height = 720;
+  uint64_t seed = 0;          // 0 on the desktop = from the clock
+  std::filesystem::path dataDir;  // empty = the platform's persistent folder (headless: a temp folder)
+  std::string title = "Mini Worlds";
+  long maxFrames = 0;         // desktop: stop after this many frames (0 = until closed)
+  bool vsync = true;
+};
+
+// Registers the game's scenes, templates and layers, and creates its services. Called once,
+// after the engine exists and before the first scene loads.
+using GameSetup = std::function<void(Engine&)>;
+
+// Things both backends share: SDL start-up, the engine, the renderer, the UI.
+class AppBase {
+ public:
+  virtual ~AppBase();
+  Engine& engine() { return *engine_; }
+  RenderSystem* renderer() { return render_.get(); }
+  // Services the game adds and wants to live as long as the app (audio...).
+  void Own(std::unique_ptr<Subsystem> subsystem);
+
+ protected:
+  AppBase() = default;
+  void StartEngine(const AppOptions& options, const GameSetup& setup);
+  void StopEngine();
+
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<RenderSystem> render_;
+  UISystem ui_;
+  std::vector<std::unique_ptr<Subsystem>> owned_;
+};
+
+class DesktopApp : public AppBase {
+ public:
+  // Opens the window and runs until it is closed. Returns the process exit code.
+  int Run(const AppOptions& options, const GameSetup& setup);
+
+ private:
+  void HandleEvent(const SDL_Event& e);
+  void UpdateScreenSize();
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  class SdlSensors* sensors_ = nullptr;
+  bool running_ = true;
+};
+
+class HeadlessApp : public AppBase {
+ public:
+  HeadlessApp(const AppOptions& options, const GameSetup& setup);
+  ~HeadlessApp() override;
+
+  // Steps `frames` frames of exactly 1/60 s.
+  void Step(int frames = 1);
+  // Steps until `done` answers true or `maxFrames` have passed; true when done.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames);
+  // Draws the current state (as the last frame left it) and writes it as PNG.
+  bool Screenshot(const std::filesystem::path& file);
+  void Resize(int width, int height);
+
+  // Scripted input, applied at the start of the next step. Screen points are pixels with the
+  // origin at the bottom-left; world points go through the main camera.
+  void TouchDown(int finger, Vec2 screen);
+  void TouchMove(int finger, Vec2 screen);
+  void TouchUp(int finger, Vec2 screen);
+  Vec2 WorldToScreen(Vec3 world) const;
+  void TouchDownWorld(int finger, Vec3 world) { TouchDown(finger, WorldToScreen(world)); }
+  void TouchMoveWorld(int finger, Vec3 world) { TouchMove(finger, WorldToScreen(world)); }
+  void TouchUpWorld(int finger, Vec3 world) { TouchUp(finger, WorldToScreen(world)); }
+  // Down this step, up the next.
+  void Tap(Vec2 screen);
+  void TapWorld(Vec3 world) { Tap(WorldToScreen(world)); }
+  void MouseMove(Vec2 screen);
+  void MouseButton(bool down);
+  void Key(Key key, bool down);
+  ScriptedSensors& Sensors() { return *sensors_; }
+
+ private:
+  void MakeRenderer(int width, int height);
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  ScriptedSensors* sensors_ = nullptr;
+  std::vector<std::function<void()>> nextStep_;
+};
+
+}  // namespace engine

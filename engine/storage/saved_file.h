@@ -1,0 +1,38 @@
+#pragma once
+// Reading and writing the small files the game saves, so that a crash or power loss during a
+// write never costs the player the previous file, and a file we cannot read is kept for a
+// human to look at rather than replaced.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct SavedFileRead {
+  enum class Status { Missing, Ok, TooLarge, Error };
+  Status status = Status::Missing;
+  std::vector<std::uint8_t> bytes;
+  std::string error;  // Error and TooLarge
+};
+
+// Saved files are a few hundred bytes; anything far beyond is not ours.
+inline constexpr std::size_t kMaxSavedFileBytes = 1 << 20;
+
+SavedFileRead ReadSavedFile(const std::filesystem::path& path,
+                            std::size_t maxBytes = kMaxSavedFileBytes);
+
+// Writes a temporary file beside `path`, flushes it to disk, then renames it over `path`, so
+// the old content stays whole until the new one is. Logs and returns false on failure.
+bool WriteSavedFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// Renames an unreadable file to "<name>.corrupt" (or "<name>.corrupt.N" when that is taken)
+// and logs why. Returns the new path, or nullopt when the rename failed (also logged).
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
+                                               std::string_view reason);
+
+}  // namespace engine

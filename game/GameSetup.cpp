@@ -1,0 +1,15 @@
+#include "game/GameSetup.h"
+
+#include "engine/examples/demo_scene.h"
+#include "game/ProjectSettings.h"
+
+namespace game {
+
+void SetUpGame(engine::Engine& engine) {
+  ApplyProjectSettings();
+  engine::RegisterEngineDemo(engine);
+}
+
+const char* FirstScene(const engine::Engine& engine) { return engine.HasScene("Menu") ? "Menu" : "EngineDemo"; }
+
+}  // namespace game
