@@ -1,12 +1,14 @@
 #include "game/GameSetup.h"
 
 #include "engine/examples/demo_scene.h"
+#include "game/Prefabs/CommonPrefabs.h"
 #include "game/ProjectSettings.h"
 
 namespace game {
 
 void SetUpGame(engine::Engine& engine) {
   ApplyProjectSettings();
+  RegisterCommonPrefabs(engine);
   engine::RegisterEngineDemo(engine);
 }
 
