@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 AudioSystem* g_current = nullptr;
+// Process-wide, so a handle kept from an earlier mixer never matches a later one's sound.
+uint64_t g_nextSerial = 1;
 
 constexpr int kStartChannels = 32;
 constexpr int kMaxChannels = 128;
@@ -192,7 +194,7 @@ VoiceHandle AudioSystem::Start(const AudioClip& clip, float pitch, bool loop, fl
   if (ch < 0) return {};
   Mix_Volume(ch, MixVolume(volume));
   if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return {};
-  VoiceHandle voice{ch, nextSerial_++};
+  VoiceHandle voice{ch, g_nextSerial++};
   channelOwner_[static_cast<size_t>(ch)] = voice.serial;
   return voice;
 }

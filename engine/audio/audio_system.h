@@ -91,7 +91,6 @@ class AudioSystem : public Subsystem {
   bool silent_ = false;
   bool warnedChannels_ = false;
   std::string driver_;
-  uint64_t nextSerial_ = 1;
   std::vector<uint64_t> channelOwner_;
   std::map<std::pair<uint64_t, int>, CachedChunk> chunks_;
   std::vector<uint64_t> failedClips_;
