@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
@@ -117,7 +118,7 @@ RaycastHit2D BaseController::GetRayCastHit2DLayer(Vec3 touchPosition) const {
 }
 
 bool BaseController::HasGyroscope() const {
-  if (SoundManager* sm = SoundManager::Instance) return sm->HasGyroscope;
+  if (SoundManager* sm = SoundManager::Instance.Get()) return sm->HasGyroscope;
   return engine::Input::Sensors().Reading().hasGyroscope;
 }
 

@@ -238,7 +238,6 @@ void BaseLevelController::CreateTransition(Transition transition) {
         if (canvasRef) engine::Destroy(canvasRef.Get());
         Time::SetTimeScale(1);
       })
-      .SetEase(engine::Ease::Linear)
       .SetUpdate(engine::UpdateTime::Real);
 }
 

@@ -47,7 +47,7 @@ class BaseLevelController : public BaseController, public engine::ScreenFitListe
   engine::Ref<SceneObject> _menuObject, _pauseObject;
   float _currentTimeScale = 0;
   bool _isPause = false;
-  std::unique_ptr<ShuffleBag<float>> ShuffleBag;
+  std::unique_ptr<game::ShuffleBag<float>> ShuffleBag;
   engine::Ref<LevelManagement2> _levelManagement;
   float finishDebugTime = 0.5f;
   std::vector<ActionManagement> ActionsTutorial, ActionsEasy, ActionsMedium, ActionsHard, ActionsSpecial;

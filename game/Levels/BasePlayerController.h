@@ -23,7 +23,7 @@ class BasePlayerController : public BaseController {
   engine::Ref<BaseLevelController> LevelController;
   float moveSpeed = 0;
   // Shared by every actor; created by the first that needs it.
-  static std::shared_ptr<LayerHelper> LayerHelper;
+  static std::shared_ptr<game::LayerHelper> LayerHelper;
   engine::Ref<engine::Rigidbody2D> RigidBody;
   engine::Ref<engine::Collider2D> Collider;
   engine::Ref<engine::SpriteRenderer> Renderer;

@@ -16,6 +16,7 @@ MiniGameHarness::MiniGameHarness(HarnessOptions options) {
   if (!options.variant.empty()) BaseLevelController::ForceVariant(options.variant);
   app_ = std::make_unique<engine::HeadlessApp>(o, [&](engine::Engine& e) {
     SetUpGame(e);
+    if (options.extraSetup) options.extraSetup(e);
     loaded_ = e.HasScene(options.scene);
     if (options.worldRun) {
       // The world run exists before the mini-game, as when the hub creates it.

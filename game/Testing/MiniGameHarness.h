@@ -3,6 +3,7 @@
 // world-run context, scripted touches and tilt over time, stepping until the mini-game ends
 // or a time cap, and the outcome.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ struct HarnessOptions {
   std::string variant;                      // method name, empty = drawn as the game would
   std::optional<WorldRunContext> worldRun;  // none = the mini-game plays on its own
   int width = 1280, height = 720;
+  // Runs after the game's own set-up (tests register stand-in scenes here).
+  std::function<void(engine::Engine&)> extraSetup;
 };
 
 class MiniGameHarness {
