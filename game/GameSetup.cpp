@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/examples/demo_scene.h"
+#include "game/Levels/LevelScenes.h"
 #include "game/Prefabs/CommonPrefabs.h"
 #include "game/ProjectSettings.h"
 
@@ -9,6 +10,7 @@ namespace game {
 void SetUpGame(engine::Engine& engine) {
   ApplyProjectSettings();
   RegisterCommonPrefabs(engine);
+  RegisterLevelScenes(engine);
   engine::RegisterEngineDemo(engine);
 }
 
