@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/examples/demo_scene.h"
+#include "game/Models/SoundManager.h"
 #include "game/ProjectSettings.h"
 
 namespace game {
@@ -8,6 +9,8 @@ namespace game {
 void SetUpGame(engine::Engine& engine) {
   ApplyProjectSettings();
   engine::RegisterEngineDemo(engine);
+  // The main menu places the sound manager before its first frame.
+  engine.RegisterTemplate("SoundManager", [] { return CreateSoundManagerObject(); });
 }
 
 const char* FirstScene(const engine::Engine& engine) { return engine.HasScene("Menu") ? "Menu" : "EngineDemo"; }
