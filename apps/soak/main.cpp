@@ -17,6 +17,7 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "game/Attributes/LevelDeclarations.h"
+#include "game/Levels/LevelRegistry.h"
 #include "game/GameSetup.h"
 #include "game/Testing/MiniGameHarness.h"
 
