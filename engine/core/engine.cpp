@@ -169,7 +169,7 @@ void Engine::DestroyNow(SceneObject* object) {
       c->OnDetach();
       c->MarkDead();
     }
-    for (Subsystem* s : subsystems_) s->ObjectDestroyed(*o);
+    for (size_t si = 0; si < subsystems_.size(); ++si) subsystems_[si]->ObjectDestroyed(*o);
     o->MarkDead();
   }
   object->transform().DetachFromParent();
@@ -286,7 +286,7 @@ void Engine::SwitchScene(const std::string& name) {
   for (SceneObject* r : roots)
     if (r->Alive()) DestroyNow(r);
   ProcessDestroyQueue();
-  for (Subsystem* s : subsystems_) s->SceneUnloaded();
+  for (size_t si = 0; si < subsystems_.size(); ++si) subsystems_[si]->SceneUnloaded();
   activeScene_ = name;
   time_.timeSinceLevelLoad = 0;
   time_.sceneLoadRealtime = time_.realtimeSinceStartup;
@@ -296,7 +296,7 @@ void Engine::SwitchScene(const std::string& name) {
     ConstructionScope scope;
     if (builder) builder();
   }
-  for (Subsystem* s : subsystems_) s->SceneLoaded();
+  for (size_t si = 0; si < subsystems_.size(); ++si) subsystems_[si]->SceneLoaded();
   auto callbacks = sceneLoadedCallbacks_;
   for (auto& cb : callbacks) cb(name);
 }
@@ -388,6 +388,8 @@ void Engine::SetScreenSize(int width, int height) {
   ++screenVersion_;
 }
 
+// Subsystems may be added from inside a hook (a service created on first use by a button
+// listener, say), so the hook loops walk the list by index.
 void Engine::AddSubsystem(Subsystem* subsystem) {
   if (subsystem && std::find(subsystems_.begin(), subsystems_.end(), subsystem) == subsystems_.end())
     subsystems_.push_back(subsystem);
@@ -417,7 +419,7 @@ void Engine::UpdateFrame(double realDeltaSeconds) {
 
   input_.BeginFrame();
   input_.Sensors().Update(dt);
-  for (Subsystem* s : subsystems_) s->BeginFrame();
+  for (size_t si = 0; si < subsystems_.size(); ++si) subsystems_[si]->BeginFrame();
 
   auto runnable = [](Behaviour* b) { return b->Alive() && !b->DestroyRequested() && b->IsActiveAndEnabled(); };
 
@@ -438,19 +440,19 @@ void Engine::UpdateFrame(double realDeltaSeconds) {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i)
       if (runnable(behaviours_[i]) && behaviours_[i]->started_) behaviours_[i]->FixedUpdate();
-    for (Subsystem* s : subsystems_) s->FixedStep(time_.fixedDeltaTime);
+    for (size_t si = 0; si < subsystems_.size(); ++si) subsystems_[si]->FixedStep(time_.fixedDeltaTime);
   }
   if (steps == 8) time_.fixedAccumulator = 0;
 
   size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i)
     if (runnable(behaviours_[i]) && behaviours_[i]->started_) behaviours_[i]->Update();
-  for (Subsystem* s : subsystems_) s->AfterUpdate();
+  for (size_t si = 0; si < subsystems_.size(); ++si) subsystems_[si]->AfterUpdate();
 
   n = behaviours_.size();
   for (size_t i = 0; i < n; ++i)
     if (runnable(behaviours_[i]) && behaviours_[i]->started_) behaviours_[i]->LateUpdate();
-  for (Subsystem* s : subsystems_) s->AfterLateUpdate();
+  for (size_t si = 0; si < subsystems_.size(); ++si) subsystems_[si]->AfterLateUpdate();
 }
 
 void Engine::EndFrame() {
