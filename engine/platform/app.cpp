@@ -70,7 +70,7 @@ int DesktopApp::Run(const AppOptions& options, const GameSetup& setup) {
     SDL_Quit();
     return 1;
   }
-  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdlRenderer_) {
     LogError(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -87,7 +87,8 @@ int DesktopApp::Run(const AppOptions& options, const GameSetup& setup) {
 
   auto last = std::chrono::steady_clock::now();
   bool firstFrame = true;
-  while (running_ && !engine_->QuitRequested()) {
+  long frames = 0;
+  while (running_ && !engine_->QuitRequested() && (options.maxFrames <= 0 || frames++ < options.maxFrames)) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
     auto now = std::chrono::steady_clock::now();
@@ -105,7 +106,7 @@ int DesktopApp::Run(const AppOptions& options, const GameSetup& setup) {
     engine_->EndFrame();
     // Vsync paces most displays; the target frame rate caps the rest.
     int fps = Time::TargetFrameRate();
-    if (fps > 0) {
+    if (fps > 0 && options.vsync) {
       double budget = 1.0 / fps;
       double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
       if (spent < budget - 0.002) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));

@@ -23,6 +23,8 @@ struct AppOptions {
   uint64_t seed = 0;          // 0 on the desktop = from the clock
   std::filesystem::path dataDir;  // empty = the platform's persistent folder (headless: a temp folder)
   std::string title = "Mini Worlds";
+  long maxFrames = 0;         // desktop: stop after this many frames (0 = until closed)
+  bool vsync = true;
 };
 
 // Registers the game's scenes, templates and layers, and creates its services. Called once,

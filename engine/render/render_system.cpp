@@ -20,19 +20,31 @@ namespace engine {
 RenderSystem::~RenderSystem() { Images::ReleaseAllTextures(); }
 
 std::vector<Renderable*> RenderSystem::SortedFor(unsigned cullingMask) {
-  std::vector<Renderable*> list;
-  for (Renderable* r : Renderable::All()) {
-    if (!r->IsActiveAndEnabled()) continue;
+  struct Key {
+    int layer, order;
+    float z;
+    size_t index;
+    Renderable* r;
+  };
+  const auto& all = Renderable::All();
+  std::vector<Key> keys;
+  keys.reserve(all.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    Renderable* r = all[i];
+    if (!r->IsActiveAndEnabled() || !r->DrawnByCameras()) continue;
     if (!(cullingMask & Layers::Mask(r->sceneObject().Layer()))) continue;
-    if (auto* c = dynamic_cast<Canvas*>(r); c && c->Mode() == CanvasMode::ScreenOverlay) continue;
-    list.push_back(r);
+    keys.push_back({r->SortingLayer(), r->SortingOrder(), r->transform().Position().z, i, r});
   }
-  std::stable_sort(list.begin(), list.end(), [](Renderable* a, Renderable* b) {
-    if (a->SortingLayer() != b->SortingLayer()) return a->SortingLayer() < b->SortingLayer();
-    if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
-    // Farther from the camera (larger z) first.
-    return a->transform().Position().z > b->transform().Position().z;
+  // Farther from the camera (larger z) first; creation order breaks ties.
+  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.index < b.index;
   });
+  std::vector<Renderable*> list;
+  list.reserve(keys.size());
+  for (auto& k : keys) list.push_back(k.r);
   return list;
 }
 
@@ -42,20 +54,28 @@ void RenderSystem::Render() {
   DrawContext ctx(renderer_, sh);
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  auto cameras = Camera::AllCameras();
+  // One clear when the first camera paints the whole screen anyway; a full-screen fill costs
+  // as much as hundreds of sprites on the software renderer.
+  bool firstCoversScreen = !cameras.empty() && cameras[0]->ClearsBackground() &&
+                           cameras[0]->Viewport() == Rect{0, 0, 1, 1};
+  SDL_Color clear = firstCoversScreen ? ToSdl(cameras[0]->BackgroundColor()) : SDL_Color{0, 0, 0, 255};
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-  for (Camera* cam : Camera::AllCameras()) {
+  for (size_t ci = 0; ci < cameras.size(); ++ci) {
+    Camera* cam = cameras[ci];
     Rect pr = cam->PixelRect();
     SDL_Rect clip{static_cast<int>(pr.x), static_cast<int>(sh - pr.y - pr.h), static_cast<int>(pr.w),
                   static_cast<int>(pr.h)};
     SDL_RenderSetClipRect(renderer_, &clip);
-    if (cam->ClearsBackground()) {
+    if (cam->ClearsBackground() && !(ci == 0 && firstCoversScreen)) {
       SDL_Color bg = ToSdl(cam->BackgroundColor());
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
       SDL_RenderFillRect(renderer_, &clip);
     }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     Vec3 cp = cam->transform().Position();
     float ppu = cam->PixelsPerUnit();
     Vec2 centre{pr.x + pr.w / 2, sh - (pr.y + pr.h / 2)};

@@ -22,6 +22,8 @@ class Renderable : public Component {
   virtual void Draw(DrawContext& ctx) = 0;
   // World-space bounds, for culling and for game code that measures what it shows.
   virtual Bounds WorldBounds() const = 0;
+  // False for things drawn outside the cameras (overlay canvases).
+  virtual bool DrawnByCameras() const { return true; }
 
   static const std::vector<Renderable*>& All();
 

@@ -1,6 +1,6 @@
 #pragma once
 // Record, binary and primitive type codes of the .NET Remoting Binary Format, shared by the
-// reader and the writer. Only the values the format defines; nothing game-specific.
+// reader and the writer. Only the values the format defines; nothing about the game.
 #include <cstdint>
 
 namespace engine::nrbf {

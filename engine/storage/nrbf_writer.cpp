@@ -33,14 +33,14 @@ void Writer::Library(std::int32_t id, std::string_view name) {
 }
 
 void Writer::ClassInfo(std::int32_t id, std::string_view name,
-                       std::span<const MemberSpec> members) {
+                       std::span<const MemberDef> members) {
   Int32(id);
   LengthPrefixed(name);
   Int32(static_cast<std::int32_t>(members.size()));
   for (const auto& m : members) LengthPrefixed(m.name);
 }
 
-void Writer::MemberTypes(std::span<const MemberSpec> members) {
+void Writer::MemberTypes(std::span<const MemberDef> members) {
   for (const auto& m : members) U8(static_cast<std::uint8_t>(m.binaryType));
   for (const auto& m : members) {
     switch (m.binaryType) {
@@ -57,7 +57,7 @@ void Writer::MemberTypes(std::span<const MemberSpec> members) {
 }
 
 void Writer::ClassWithMembersAndTypes(std::int32_t id, std::string_view name,
-                                      std::span<const MemberSpec> members,
+                                      std::span<const MemberDef> members,
                                       std::int32_t libraryId) {
   Record(RecordType::ClassWithMembersAndTypes);
   ClassInfo(id, name, members);
@@ -66,7 +66,7 @@ void Writer::ClassWithMembersAndTypes(std::int32_t id, std::string_view name,
 }
 
 void Writer::SystemClassWithMembersAndTypes(std::int32_t id, std::string_view name,
-                                            std::span<const MemberSpec> members) {
+                                            std::span<const MemberDef> members) {
   Record(RecordType::SystemClassWithMembersAndTypes);
   ClassInfo(id, name, members);
   MemberTypes(members);

@@ -11,7 +11,7 @@
 
 namespace engine::nrbf {
 
-struct MemberSpec {
+struct MemberDef {
   std::string_view name;
   BinaryType binaryType;
   PrimitiveType primitive = PrimitiveType::None;  // Primitive, PrimitiveArray
@@ -27,9 +27,9 @@ class Writer {
   void Header(std::int32_t rootId, std::int32_t headerId = -1);
   void Library(std::int32_t id, std::string_view name);
   void ClassWithMembersAndTypes(std::int32_t id, std::string_view name,
-                                std::span<const MemberSpec> members, std::int32_t libraryId);
+                                std::span<const MemberDef> members, std::int32_t libraryId);
   void SystemClassWithMembersAndTypes(std::int32_t id, std::string_view name,
-                                      std::span<const MemberSpec> members);
+                                      std::span<const MemberDef> members);
   void ClassWithId(std::int32_t id, std::int32_t metadataId);
   void String(std::int32_t id, std::string_view text);
   void Reference(std::int32_t id);
@@ -52,8 +52,8 @@ class Writer {
 
  private:
   void Record(RecordType t) { U8(static_cast<std::uint8_t>(t)); }
-  void ClassInfo(std::int32_t id, std::string_view name, std::span<const MemberSpec> members);
-  void MemberTypes(std::span<const MemberSpec> members);
+  void ClassInfo(std::int32_t id, std::string_view name, std::span<const MemberDef> members);
+  void MemberTypes(std::span<const MemberDef> members);
 
   std::vector<std::uint8_t> out_;
 };

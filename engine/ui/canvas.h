@@ -36,6 +36,7 @@ class Canvas : public Renderable {
   void DrawElements(DrawContext& ctx);
   void Draw(DrawContext& ctx) override;
   Bounds WorldBounds() const override;
+  bool DrawnByCameras() const override { return mode_ == CanvasMode::World; }
   std::unique_ptr<Component> Clone() const override;
 
   // The UI elements below this canvas in drawing order (parents before children).

@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 using engine::nrbf::BinaryType;
-using engine::nrbf::MemberSpec;
+using engine::nrbf::MemberDef;
 using engine::nrbf::Message;
 using engine::nrbf::Object;
 using engine::nrbf::PrimitiveType;
@@ -245,7 +245,7 @@ std::vector<std::uint8_t> EncodeGameData(const GameData& data) {
   const std::int32_t libraryId = next++;
   w.Header(rootId);
   w.Library(libraryId, kSavedClassesLibrary);
-  const MemberSpec rootMembers[] = {
+  const MemberDef rootMembers[] = {
       {"Records", BinaryType::SystemClass, PrimitiveType::None, kDictionaryClass},
       {"CompletedWorlds", BinaryType::SystemClass, PrimitiveType::None, kListClass},
       {"LastSuccessfulWorld", BinaryType::String},
@@ -272,7 +272,7 @@ std::vector<std::uint8_t> EncodeGameData(const GameData& data) {
   std::int32_t comparerId = 0, pairsId = 0;
   const bool hasTable = records && records->HashSize() > 0;
   if (records) {
-    const MemberSpec dictMembers[] = {
+    const MemberDef dictMembers[] = {
         {"Version", BinaryType::Primitive, PrimitiveType::Int32},
         {"Comparer", BinaryType::SystemClass, PrimitiveType::None, kComparerClass},
         {"HashSize", BinaryType::Primitive, PrimitiveType::Int32},
@@ -290,7 +290,7 @@ std::vector<std::uint8_t> EncodeGameData(const GameData& data) {
     }
   }
 
-  const MemberSpec listMembers[] = {
+  const MemberDef listMembers[] = {
       {"_items", BinaryType::StringArray},
       {"_size", BinaryType::Primitive, PrimitiveType::Int32},
       {"_version", BinaryType::Primitive, PrimitiveType::Int32},
@@ -306,7 +306,7 @@ std::vector<std::uint8_t> EncodeGameData(const GameData& data) {
     w.SystemClassWithMembersAndTypes(comparerId, kComparerClass, {});
     if (hasTable) {
       w.BinaryArrayOfSystemClass(pairsId, static_cast<std::int32_t>(records->Count()), kPairClass);
-      const MemberSpec pairMembers[] = {
+      const MemberDef pairMembers[] = {
           {"key", BinaryType::String},
           {"value", BinaryType::Primitive, PrimitiveType::Int32},
       };

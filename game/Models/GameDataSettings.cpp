@@ -23,7 +23,7 @@ std::vector<std::uint8_t> EncodeGameDataSettings(const GameDataSettings& s) {
   engine::nrbf::Writer w;
   w.Header(1);
   w.Library(2, kSavedClassesLibrary);
-  engine::nrbf::MemberSpec members[4];
+  engine::nrbf::MemberDef members[4];
   for (int i = 0; i < 4; ++i) members[i] = {kMembers[i], BinaryType::Primitive, PrimitiveType::Boolean};
   w.ClassWithMembersAndTypes(1, kGameDataSettingsClass, members, 2);
   w.Bool(s.Music);

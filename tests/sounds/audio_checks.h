@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,10 +67,13 @@ inline const std::vector<sfx::Clip>& allClips() {
   return clips;
 }
 
+// One clip, rendered on first use; ctest runs each test in its own process, so
+// a test that needs one clip should not pay for all of them.
 inline const sfx::Clip& clipNamed(std::string_view name) {
-  for (const sfx::Clip& c : allClips())
-    if (c.name == name) return c;
-  throw std::invalid_argument("no clip " + std::string(name));
+  static std::map<std::string, sfx::Clip, std::less<>> cache;
+  auto it = cache.find(name);
+  if (it == cache.end()) it = cache.emplace(std::string(name), sfx::renderClip(name)).first;
+  return it->second;
 }
 
 } // namespace sfxtest

@@ -140,7 +140,7 @@ TEST(Catalogue, HasExactlyTheClipsTheGameLoads) {
   std::set<std::string> expected, listed, rendered;
   for (const Expected& e : kEffects) expected.insert(e.name);
   for (const Expected& e : kMusic) expected.insert(e.name);
-  for (const sfx::ClipSpec& s : sfx::clipSpecs()) listed.insert(std::string(s.name));
+  for (const sfx::ClipEntry& s : sfx::clipList()) listed.insert(std::string(s.name));
   for (const Clip& c : allClips()) rendered.insert(c.name);
   EXPECT_EQ(listed, expected);
   EXPECT_EQ(rendered, expected);

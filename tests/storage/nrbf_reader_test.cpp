@@ -14,7 +14,7 @@ namespace {
 
 using engine::nrbf::BinaryType;
 using engine::nrbf::Decode;
-using engine::nrbf::MemberSpec;
+using engine::nrbf::MemberDef;
 using engine::nrbf::PrimitiveType;
 using engine::nrbf::Writer;
 using Bytes = std::vector<std::uint8_t>;
@@ -28,12 +28,12 @@ Bytes Message(const std::function<void(Writer&)>& body, std::int32_t rootId = 1)
 }
 
 // A root object of class "C" from library 2 with one member of the given type.
-void RootWith(Writer& w, MemberSpec member) {
+void RootWith(Writer& w, MemberDef member) {
   w.Library(2, "Lib");
   w.ClassWithMembersAndTypes(1, "C", std::span(&member, 1), 2);
 }
 
-const MemberSpec kObjectMember{"m", BinaryType::Object};
+const MemberDef kObjectMember{"m", BinaryType::Object};
 
 struct BadCase {
   const char* name;
@@ -212,16 +212,16 @@ TEST(NrbfReader, SettingsInOtherShapes) {
       w.Bool(v);
     }
   });
-  auto typed = [](std::vector<MemberSpec> members, const std::function<void(Writer&)>& values) {
+  auto typed = [](std::vector<MemberDef> members, const std::function<void(Writer&)>& values) {
     return Message([&](Writer& w) {
       w.Library(2, "Other, Version=1.2.3.4");
       w.ClassWithMembersAndTypes(1, game::kGameDataSettingsClass, members, 2);
       values(w);
     });
   };
-  const MemberSpec music{"Music", BinaryType::Primitive, PrimitiveType::Boolean};
-  const MemberSpec extra{"Volume", BinaryType::Primitive, PrimitiveType::Int32};
-  const MemberSpec effectsAsInt{"SoundEffects", BinaryType::Primitive, PrimitiveType::Int32};
+  const MemberDef music{"Music", BinaryType::Primitive, PrimitiveType::Boolean};
+  const MemberDef extra{"Volume", BinaryType::Primitive, PrimitiveType::Int32};
+  const MemberDef effectsAsInt{"SoundEffects", BinaryType::Primitive, PrimitiveType::Int32};
   const Case cases[] = {
       {"untyped members", untyped, game::GameDataSettings(true, true, false, true)},
       {"unknown member skipped, missing ones on",

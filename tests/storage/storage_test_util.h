@@ -63,7 +63,7 @@ struct RunResult {
 };
 
 // Runs a shell command line; stdout is captured, stderr is left alone.
-inline RunResult Run(const std::string& command) {
+inline RunResult RunCommand(const std::string& command) {
   RunResult r;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;

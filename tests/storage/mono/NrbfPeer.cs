@@ -184,9 +184,7 @@ namespace NrbfPeer {
                 line = "error";
               }
               stdout.WriteLine("= " + line);
-              stdout.Flush();
-              // A damaged length can make the formatter allocate a lot; give it back each time.
-              GC.Collect();
+              stdout.Flush();  // the caller resumes after the last answer if Mono dies
             }
             break;
           case "write-save": {

@@ -13,7 +13,7 @@
 namespace sfx {
 namespace {
 
-constexpr ClipSpec kSpecs[] = {
+constexpr ClipEntry kClips[] = {
     {"Click1", ClipKind::Effect},     {"Click2", ClipKind::Effect},     {"Hit", ClipKind::Effect},
     {"Explosion", ClipKind::Effect},  {"Jump", ClipKind::Effect},       {"Throw", ClipKind::Effect},
     {"Throw2", ClipKind::Effect},     {"Coin", ClipKind::Effect},       {"Coin2", ClipKind::Effect},
@@ -88,19 +88,19 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes) {
 
 } // namespace
 
-std::span<const ClipSpec> clipSpecs() { return kSpecs; }
+std::span<const ClipEntry> clipList() { return kClips; }
 
 Clip renderClip(std::string_view name) {
-  for (const ClipSpec& spec : kSpecs) {
-    if (spec.name != name) continue;
-    if (spec.kind == ClipKind::Effect) return finishEffect(name, effectSamples(name));
+  for (const ClipEntry& entry : kClips) {
+    if (entry.name != name) continue;
+    if (entry.kind == ClipKind::Effect) return finishEffect(name, effectSamples(name));
     return finishMusic(name, music::renderLoop(song(name)));
   }
   throw std::invalid_argument("unknown clip: " + std::string(name));
 }
 
 std::vector<Clip> renderAll(unsigned threads) {
-  const std::size_t count = std::size(kSpecs);
+  const std::size_t count = std::size(kClips);
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   threads = std::min<unsigned>(threads, static_cast<unsigned>(count));
   std::vector<Clip> clips(count);
@@ -113,7 +113,7 @@ std::vector<Clip> renderAll(unsigned threads) {
     for (std::size_t k; (k = next.fetch_add(1)) < count;) {
       std::size_t i = order(k);
       try {
-        clips[i] = renderClip(kSpecs[i].name);
+        clips[i] = renderClip(kClips[i].name);
       } catch (...) {
         errors[i] = std::current_exception();
       }

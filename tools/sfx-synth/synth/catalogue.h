@@ -11,16 +11,16 @@
 
 namespace sfx {
 
-struct ClipSpec {
+struct ClipEntry {
   std::string_view name;
   ClipKind kind;
 };
 
 // In the order the manifest lists them.
-std::span<const ClipSpec> clipSpecs();
+std::span<const ClipEntry> clipList();
 
 // Renders a finished clip: cleaned up and normalised. Throws std::invalid_argument
-// for a name that is not in clipSpecs().
+// for a name that is not in clipList().
 Clip renderClip(std::string_view name);
 
 // Renders every clip, using up to `threads` threads (0 = one per core).

@@ -1,5 +1,6 @@
 #include "synth/songs.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "synth/instruments.h"
@@ -19,6 +20,9 @@ std::vector<NoteEvent> phrase(std::string_view text, double beats, double vel, d
   auto notes = melody(text, vel, startBeat);
   if (lengthInBeats(notes) - startBeat != beats)
     throw std::logic_error("phrase is not " + std::to_string(beats) + " beats: " + std::string(text));
+  // Notes off the beat a touch softer, so the tune has a lilt instead of a flat stream.
+  for (NoteEvent& n : notes)
+    if (n.beat != std::floor(n.beat)) n.vel *= 0.85;
   return notes;
 }
 
