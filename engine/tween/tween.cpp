@@ -545,6 +545,7 @@ Tween Tween::To(std::function<float()> getter, std::function<void(float)> setter
 
 Tween Tween::To(const Object* owner, std::function<float()> getter, std::function<void(float)> setter, float to,
                 float duration) {
+  if (!owner) LogWarning("tweens: To without an owner does nothing");
   Tween t = To(std::move(getter), std::move(setter), to, duration, LifeOf(owner));
   if (Node* n = TweenAccess::Resolve(t)) n->targetKey = owner;
   return t;
