@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/locale.h"
 #include "engine/core/log.h"
 #include "engine/platform/app.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
   std::string requested = options.scene;
   bool known = true;
   engine::HeadlessApp app(options, [&](engine::Engine& e) {
+    // Sounds are mixed as in the game, on the silent driver: a headless run is never heard.
+    app.Own(std::make_unique<engine::AudioSystem>(engine::AudioSystem::Output::Silent));
     game::SetUpGame(e);
     if (list) {
       for (int i = 0; i < e.SceneCount(); ++i) std::printf("%s\n", e.SceneName(i).c_str());

@@ -29,6 +29,9 @@ Engine::~Engine() {
     if (!o->transform().Parent()) roots.push_back(o.get());
   for (SceneObject* r : roots) DestroyNow(r);
   objects_.clear();
+  // Owned subsystems go after the objects: components detach from them on the way out.
+  subsystems_.clear();
+  while (!ownedSubsystems_.empty()) ownedSubsystems_.pop_back();
   g_current = nullptr;
 }
 

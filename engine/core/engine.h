@@ -114,7 +114,7 @@ class Engine {
   void SetScreenSize(int width, int height);
   int ScreenVersion() const { return screenVersion_; }
 
-  // Subsystems are not owned; the owner removes them before destroying them.
+  // Subsystems added here are not owned; the owner removes them before destroying them.
   void AddSubsystem(Subsystem* subsystem);
   void RemoveSubsystem(Subsystem* subsystem);
   template <class T>
@@ -122,6 +122,18 @@ class Engine {
     for (Subsystem* s : subsystems_)
       if (auto* t = dynamic_cast<T*>(s)) return t;
     return nullptr;
+  }
+  // The subsystem of type T, created (owned by the engine, added last) on first use. Modules whose
+  // components need a service (physics) use this so that it exists whenever an engine does; the
+  // engine destroys it after the scene objects are gone.
+  template <class T>
+  T& EnsureSubsystem() {
+    if (T* t = GetSubsystem<T>()) return *t;
+    auto owned = std::make_unique<T>();
+    T* raw = owned.get();
+    ownedSubsystems_.push_back(std::move(owned));
+    AddSubsystem(raw);
+    return *raw;
   }
 
   // Called by SceneObject when a component joins or an object's active state changes.
@@ -158,6 +170,7 @@ class Engine {
   std::vector<SceneEntry> scenes_;
   std::vector<TemplateEntry> templates_;
   std::vector<Subsystem*> subsystems_;
+  std::vector<std::unique_ptr<Subsystem>> ownedSubsystems_;
   std::vector<std::function<void(const std::string&)>> sceneLoadedCallbacks_;
   std::string activeScene_;
   std::string pendingScene_;

@@ -1,0 +1,173 @@
+// The menu button, the pause overlay and the screen borders of every mini-game.
+#include <cmath>
+
+#include "engine/core/text_util.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
+#include "game/Helpers/LoggerHelper.h"
+#include "game/Levels/BaseLevelController.h"
+#include "game/Models/SoundManager.h"
+
+namespace game {
+
+using engine::Time;
+using engine::Tween;
+
+void BaseLevelController::CustomInitializeStart() { MenuButtonRoutine(); }
+
+void BaseLevelController::MenuButtonRoutine() {
+  engine::Ref<BaseLevelController> self = this;
+  Tween::Sequence()
+      .AppendInterval(0.2f)
+      .AppendCallback([self] {
+        if (!self) return;
+        self->InitializationFromScreenFit();
+        if (!self->DisplayPause()) return;
+        engine::SpriteRenderer* sprite = nullptr;
+        if (self->InstantiateMenuWithFade("Options/menuButton", 1, &sprite)) self->PlaceMenuButton(sprite);
+      })
+      .SetTarget(this);
+}
+
+SceneObject* BaseLevelController::InstantiateMenuWithFade(const std::string& templatePath, float time,
+                                                          engine::SpriteRenderer** spriteRenderer) {
+  SceneObject* button = engine::Instantiate(templatePath, {0, 0, 0});
+  if (!button) return nullptr;
+  _menuObject = button;
+  engine::SpriteRenderer* sprite = button->GetComponentInChildren<engine::SpriteRenderer>(true);
+  if (spriteRenderer) *spriteRenderer = sprite;
+  if (sprite) sprite->SetAlpha(0);
+  SoundManager* sm = SoundManager::Instance.Get();
+  if (sm && sm->HideMenuButton) {
+    if (auto* c = button->GetComponent<engine::Collider2D>()) c->SetEnabled(false);
+  } else if (sprite) {
+    Tween::Fade(sprite, 1.2f, time).SetEase(engine::Ease::OutBack);
+  }
+  return button;
+}
+
+void BaseLevelController::PlaceMenuButton(engine::SpriteRenderer* sprite) {
+  SceneObject* button = _menuObject.Get();
+  if (!button) return;
+  if (SceneObject* def = engine::Find("defaultPosition")) {
+    button->transform().SetPosition(def->transform().Position());
+  } else if (_borderRight && _borderTop && _borderBottom) {
+    engine::Bounds b = sprite ? sprite->WorldBounds() : engine::Bounds{};
+    float w = b.Size().x, h = b.Size().y;
+    float x = _borderRight->transform().Position().x - w;
+    float y = DefaultButtonPosition() == MenuButtonPosition::TopRight ? _borderTop->transform().Position().y - h
+                                                                       : _borderBottom->transform().Position().y + h;
+    Vec3 p = button->transform().Position();
+    button->transform().SetPosition({x, y, p.z});
+  } else {
+    engine::LogWarning(LevelKey() + ": no screen borders to place the menu button");
+  }
+  if (_hardBorder) button->transform().SetParent(&_hardBorder->transform(), true);
+}
+
+void BaseLevelController::InitializationFromScreenFit() {
+  if (!_hardBorder) _hardBorder = engine::Find("HardBorder");
+  if (!_hardBorder) return;
+  auto child = [&](const char* name) -> SceneObject* {
+    engine::Transform* t = _hardBorder->transform().Find(name);
+    return t ? &t->sceneObject() : nullptr;
+  };
+  if (!_borderLeft) _borderLeft = child("LeftBorder");
+  if (!_borderTop) _borderTop = child("TopBorder");
+  if (!_borderBottom) _borderBottom = child("BottomBorder");
+  if (!_borderRight) _borderRight = child("RightBorder");
+}
+
+void BaseLevelController::LateInitializationFromScreenFit() {
+  if (!canLateInitializationFromScreenFit) return;
+  InitializationFromScreenFit();
+  auto logBorder = [](const char* name, const engine::Ref<SceneObject>& b) {
+    if (!b) return;
+    Vec3 p = b->transform().Position();
+    LoggerHelper::Log(std::string(name) + " position: (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
+                      std::to_string(p.z) + ")");
+  };
+  logBorder("Left border", _borderLeft);
+  logBorder("Top border", _borderTop);
+  logBorder("Bottom border", _borderBottom);
+  logBorder("Right border", _borderRight);
+  LateInitializationFromScreenFitInternal();
+  canLateInitializationFromScreenFit = false;
+}
+
+void BaseLevelController::HandleTouchBeginBase(int touchFingerId, Vec3 touchPosition) {
+  SceneObject* go = GetObject(touchPosition);
+  if (go) {
+    if (_menuObject && engine::EqualsIgnoreCase(go->Name(), _menuObject->Name())) {
+      if (!IsFinish()) ShowPause();
+      return;
+    }
+    if (engine::EqualsIgnoreCase(go->Name(), PlayButtonName)) {
+      HidePause();
+      return;
+    }
+    if (engine::EqualsIgnoreCase(go->Name(), HouseButtonName)) {
+      SoundManager::PlayClick2();
+      Tween::KillAll(false);
+      Time::SetTimeScale(_currentTimeScale);
+      engine::LoadScene("Story");
+      return;
+    }
+  }
+  if (!_isPause) HandleTouchBeginWithSceneObject(touchFingerId, touchPosition, go);
+}
+
+void BaseLevelController::ShowPause() {
+  SoundManager::VibrateImpactHapticTypes(true);
+  if (_isPause) return;
+  SoundManager::PlayClick1();
+  SoundManager::PauseMusic();
+  SoundManager::PauseAdditionalSound();
+  _isPause = true;
+  _currentTimeScale = Time::TimeScale();
+  Time::SetTimeScale(0);
+  SceneObject* overlay = engine::Instantiate("Options/Pause", {0, 0, 0});
+  _pauseObject = overlay;
+  if (!overlay) return;
+  engine::Transform* menu = overlay->transform().Find("Pause Menu");
+  if (engine::Camera* cam = engine::Camera::Main()) {
+    Vec3 c = cam->transform().Position();
+    float z = menu ? menu->Position().z : overlay->transform().Position().z;
+    Vec3 op = overlay->transform().Position();
+    overlay->transform().SetPosition({c.x, c.y, op.z});
+    if (menu) {
+      Vec3 mp = menu->Position();
+      menu->SetPosition({mp.x, mp.y, z});
+    }
+  }
+  if (menu && _borderLeft && _borderRight && _borderTop && _borderBottom) {
+    float w = std::abs(_borderRight->transform().Position().x - _borderLeft->transform().Position().x) * 130;
+    float h = std::abs(_borderBottom->transform().Position().y - _borderTop->transform().Position().y) * 130;
+    Tween::Scale(&menu->sceneObject(), Vec3{w, h, menu->LocalScale().z}, 0.3f).SetUpdate(engine::UpdateTime::Real);
+  }
+  Vec3 at = overlay->transform().Position();
+  if (SceneObject* house = engine::Instantiate("Options/houseButton", at - Vec3{3, 0, 0})) {
+    house->SetName(HouseButtonName);
+    house->transform().SetParent(&overlay->transform(), true);
+  }
+  if (SceneObject* play = engine::Instantiate("Options/playButton", at + Vec3{3, 0, 0})) {
+    play->SetName(PlayButtonName);
+    play->transform().SetParent(&overlay->transform(), true);
+  }
+}
+
+void BaseLevelController::HidePause() {
+  SoundManager::VibrateImpactHapticTypes(false);
+  SoundManager::PlayClick2();
+  _isPause = false;
+  if (_pauseObject) engine::Destroy(_pauseObject.Get());
+  _pauseObject.Reset();
+  SoundManager::UnpauseMusic();
+  Time::SetTimeScale(_currentTimeScale);
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+// Plays one mini-game headless, for tests and the soak tool: a seed, a forced variant or a
+// world-run context, scripted touches and tilt over time, stepping until the mini-game ends
+// or a time cap, and the outcome.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/app.h"
+#include "game/Levels/BaseLevelController.h"
+#include "game/Levels/LevelManagement2.h"
+
+namespace game {
+
+struct WorldRunContext {
+  int Index = 1;
+  int IndexLevelEasy = 3;
+  int NumberStars = 3;
+  bool IsSpecialOnly = false;
+  bool ResultIsFromOnlyGame = false;
+  int Lives = 3;
+};
+
+struct HarnessOptions {
+  std::string scene;                        // "Level21"
+  uint64_t seed = 1;
+  std::string variant;                      // method name, empty = drawn as the game would
+  std::optional<WorldRunContext> worldRun;  // none = the mini-game plays on its own
+  int width = 1280, height = 720;
+  // Runs after the game's own set-up (tests register stand-in scenes here).
+  std::function<void(engine::Engine&)> extraSetup;
+};
+
+class MiniGameHarness {
+ public:
+  explicit MiniGameHarness(HarnessOptions options);
+  ~MiniGameHarness();
+
+  engine::HeadlessApp& App() { return *app_; }
+  BaseLevelController* Controller() const;
+  template <class T>
+  T* ControllerAs() const {
+    return dynamic_cast<T*>(Controller());
+  }
+  LevelManagement2* Run() const { return run_.Get(); }
+  bool SceneLoaded() const { return loaded_; }
+
+  void Step(int frames = 1) { app_->Step(frames); }
+  void StepSeconds(float seconds);
+  // Steps until the mini-game has finished or `maxSeconds` of game time have passed; true when
+  // it finished. The outcome is captured at that moment (a lone mini-game reloads itself later).
+  bool StepUntilFinished(float maxSeconds);
+
+  // Input in world coordinates through the main camera.
+  void TapWorld(engine::Vec3 world) { app_->TapWorld(world); }
+  void TouchDownWorld(int finger, engine::Vec3 world) { app_->TouchDownWorld(finger, world); }
+  void TouchMoveWorld(int finger, engine::Vec3 world) { app_->TouchMoveWorld(finger, world); }
+  void TouchUpWorld(int finger, engine::Vec3 world) { app_->TouchUpWorld(finger, world); }
+  // Device tilt: gravity direction seen by the accelerometer, and the gyroscope's rate.
+  void Tilt(engine::Vec3 acceleration, engine::Vec3 rotationRate = {});
+  void Key(engine::Key key, bool down) { app_->Key(key, down); }
+
+  std::optional<bool> Outcome() const { return outcome_; }
+  int FinalCount() const { return finalCount_; }
+  const std::string& ChosenVariant() const { return variant_; }
+  const std::vector<std::string>& Events() const { return events_; }
+
+ private:
+  void Capture();
+  std::unique_ptr<engine::HeadlessApp> app_;
+  engine::Ref<LevelManagement2> run_;
+  engine::Ref<BaseLevelController> controller_;
+  std::optional<bool> outcome_;
+  int finalCount_ = 0;
+  std::string variant_;
+  std::vector<std::string> events_;
+  int listener_ = 0;
+  bool loaded_ = false;
+};
+
+}  // namespace game
