@@ -27,6 +27,7 @@ class UIImage;
 class UIText;
 class TextLabel;
 class Camera;
+class AudioSource;
 class Tween;
 class Sequence;
 struct TweenAccess;
@@ -138,10 +139,10 @@ class Tween : public TweenControls<Tween> {
   static Tween Fade(TextLabel* target, float to, float duration);
   static Tween FontSize(TextLabel* target, float to, float duration);
   static Tween FontSize(UIText* target, float to, float duration);
+  static Tween Volume(AudioSource* target, float to, float duration);
 
   // ---- any value through a getter and a setter ----
-  // `life` (may be null) stops the tween once the thing behind the getter and setter is gone;
-  // audio volumes go through here with the source's Life().
+  // `life` (may be null) stops the tween once the thing behind the getter and setter is gone.
   static Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,
                   std::shared_ptr<LifeToken> life = nullptr);
   static Tween To(const Object* owner, std::function<float()> getter, std::function<void(float)> setter,
