@@ -67,7 +67,8 @@ class TweenControls {
   // Groups it under `target` for Tween::KillTarget and kills it when `target` is destroyed.
   Self& SetTarget(const Object* target);
   Self& OnStart(std::function<void()> callback);
-  // Called once when it reaches its end (played or completed), not when killed.
+  // Called when it reaches its end (played or completed; in every loop of a looping sequence
+  // around it), not when killed.
   Self& OnComplete(std::function<void()> callback);
   // Called once when it stops for any reason (after OnComplete when it completed).
   Self& OnKill(std::function<void()> callback);
