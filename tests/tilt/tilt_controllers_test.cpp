@@ -9,6 +9,7 @@
 #include "game/Controllers/AccelerometerController2.h"
 #include "game/Controllers/GyroscopeController.h"
 #include "game/Controllers/GyroscopeController2.h"
+#include "game/Controllers/LevelAccelerometerController.h"
 #include "game/Controllers/LowPassFilter.h"
 #include "game/Controllers/TiltSensors.h"
 #include "tilt_bench.h"
@@ -335,6 +336,28 @@ TEST(TiltControllers, ReadingsThatAreNotNumbersAreSkippedWithOneLogLine) {
   EXPECT_TRUE(std::isfinite(a1->GetAccelerometerRawValue()));
   EXPECT_EQ(g2->seen.angle, 5);
   EXPECT_EQ(g1->seen.nbIteration, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelAccelerometerController, PrintsTheAttitudeAndRunsNoMiniGame) {
+  TiltBench b;
+  bench::LogWatch noVariant("no variant");
+  engine::SceneObject* o = engine::CreateObject("readout");
+  auto* label = o->AddComponent<engine::TextLabel>();
+  o->AddComponent<LevelAccelerometerController>();
+  b.Sensors().attitude = engine::Quat::AngleAxis(90, {0, 0, 1});
+  b.Step();
+  EXPECT_EQ(label->Text(), LevelAccelerometerController::AttitudeText(b.Sensors().attitude));
+  EXPECT_EQ(LevelAccelerometerController::AttitudeText({}), "x(1) - y(0) - z(0)");
+  EXPECT_TRUE(noVariant.lines.empty());
+
+  bench::LogWatch noLabel("no text label");
+  engine::CreateObject("bare")->AddComponent<LevelAccelerometerController>();
+  b.Step(3);
+  EXPECT_EQ(noLabel.lines.size(), 1u);
 }
 
 }  // namespace
