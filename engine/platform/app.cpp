@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/image.h"
+#include "engine/physics/physics2d.h"
 #include "engine/platform/sdl_sensors.h"
 #include "engine/storage/persistent_data.h"
 
@@ -80,6 +81,7 @@ int DesktopApp::Run(const AppOptions& options, const GameSetup& setup) {
     return 1;
   }
   render_ = std::make_unique<RenderSystem>(sdlRenderer_);
+  render_->AddDebugLines([](const DebugLineSink& sink) { Physics2D::ForEachDebugLine(sink); });
   // Sensors go in before the first scene is built: actors decide at creation whether there is
   // a gyroscope. A machine without sensors of its own gets the simulated device.
   StartEngine(options, [&](Engine& e) {

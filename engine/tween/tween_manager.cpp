@@ -62,6 +62,11 @@ void Locate(const Node& n, double p, int64_t& loop, double& c) {
     c = Mirrored(n, loop) ? 0 : d;
     return;
   }
+  if (n.loops == 1) {  // most tweens: no loop arithmetic
+    loop = 0;
+    c = active > d - kEps ? d : (active < kEps ? 0 : active);
+    return;
+  }
   double k = std::floor((active + kEps) / d);
   if (!n.Infinite() && k > n.loops - 1) k = n.loops - 1;
   double local = std::clamp(active - k * d, 0.0, d);
@@ -385,26 +390,28 @@ void TweenManager::AdvanceRoot(Node& n, double dt) {
   double target = from + dt;
   if (!n.Infinite()) target = std::min(target, n.Total());
 
+  n.rendering = true;
+  ++busy_;
   // A frame spanning very many loops skips whole ones; the content is in the same state at
   // the same place of any loop of the same direction.
   const double d = n.duration;
-  if (d > kEps && n.pos >= n.delay && (target - n.pos) / d > kMaxLoopsPerFrame) {
-    double skip = std::floor((target - n.pos) / d) - 2;
-    if (!n.Infinite()) {
-      double loopNow = std::floor((n.pos - n.delay + kEps) / d);
-      skip = std::min(skip, n.loops - 2 - loopNow);
-    }
-    if (n.loopType == LoopType::Yoyo) skip = 2 * std::floor(skip / 2);
-    if (skip > 0) {
-      LogWarning("tweens: a frame of " + Seconds(dt) + " s skips " + Seconds(skip) + " loops");
-      n.pos += skip * d;
-      if (n.isSequence) n.cycle += static_cast<int64_t>(skip);
+  if (d > kEps && (target - std::max(from, n.delay)) / d > kMaxLoopsPerFrame) {
+    if (n.pos < n.delay) Run(n, n.delay + d);  // the first loop is played, so that it has started
+    if (!n.killed && !n.completeRequested) {
+      double skip = std::floor((target - n.pos) / d) - 2;
+      if (!n.Infinite()) {
+        double loopNow = std::floor((n.pos - n.delay + kEps) / d);
+        skip = std::min(skip, n.loops - 2 - loopNow);
+      }
+      if (n.loopType == LoopType::Yoyo) skip = 2 * std::floor(skip / 2);
+      if (skip > 0) {
+        LogWarning("tweens: a frame of " + Seconds(dt) + " s skips " + Seconds(skip) + " loops");
+        n.pos += skip * d;
+        if (n.isSequence) n.cycle += static_cast<int64_t>(skip);
+      }
     }
   }
-
-  n.rendering = true;
-  ++busy_;
-  Run(n, target);
+  if (!n.killed && !n.completeRequested) Run(n, target);
   --busy_;
   n.rendering = false;
   if (n.killed) return;
@@ -441,6 +448,7 @@ void TweenManager::Finish(Node& n) { MarkKilled(n); }
 void TweenManager::MarkKilled(Node& n) {
   if (n.killed) return;
   n.killed = true;
+  garbage_ = true;
   Fire(n.onKill);
 }
 
@@ -451,7 +459,7 @@ void TweenManager::Kill(Node& n, bool complete) {
   }
   if (complete) {
     Complete(n);
-  } else {
+  } else if (!n.completeRequested) {  // a completion already asked for goes first, then kills it
     MarkKilled(n);
   }
 }
@@ -540,6 +548,7 @@ bool TweenManager::AddNode(Node& seq, Node& el, double at, const char* how) {
     el.loops = 1;
   }
   el.parent = &seq;
+  garbage_ = true;  // it leaves the list of outermost tweens
   Child child;
   child.kind = Child::Kind::Node;
   child.start = at;
@@ -585,7 +594,8 @@ void Extract(Node* n, std::vector<std::unique_ptr<Node>>& slots, std::vector<uin
 }  // namespace
 
 void TweenManager::Collect() {
-  if (busy_ > 0) return;
+  if (busy_ > 0 || !garbage_) return;
+  garbage_ = false;
   std::vector<std::unique_ptr<Node>> graveyard;
   auto sweep = [&](std::vector<Node*>& list) {
     size_t kept = 0;
