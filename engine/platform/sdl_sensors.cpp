@@ -67,8 +67,9 @@ void SdlSensors::Update(float dt) {
     }
   }
   if (haveAccel) {
-    // SDL reports m/s^2; the game reads g.
-    reading_.acceleration = Vec3{a[0], a[1], a[2]} / SDL_STANDARD_GRAVITY;
+    // SDL reports the push that holds the device up, in m/s^2 (+y when upright); the game
+    // reads gravity's direction in g, as phone platforms report it (-y when upright).
+    reading_.acceleration = Vec3{a[0], a[1], a[2]} / -SDL_STANDARD_GRAVITY;
     reading_.gravity = reading_.acceleration;
   }
 }
