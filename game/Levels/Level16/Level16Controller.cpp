@@ -29,6 +29,8 @@ namespace {
 constexpr Vec3 kArcLift{0, 3, 0};
 // The lower arc is drawn in front, the upper one behind, the still cups in between.
 constexpr int kFront = 102, kBack = 100;
+// Seconds after the tap when the rising cups have cleared the top of the star.
+constexpr float kStarSeen = 0.45f;
 
 // Turns `from` into `to` by angle while the length changes linearly (in the plane of the table).
 Vec3 SlerpOffset(Vec3 from, Vec3 to, float t) {
@@ -92,7 +94,7 @@ SceneObject* Level16Controller::InitializeGoal(SceneObject* cup) {
   SceneObject* goal = SceneObjectHelper::InstantiateResource(GoalResource, cup->transform().Position(), nullptr);
   if (!goal) return nullptr;
   // Big enough to spot at a glance, still well inside the cup's mouth.
-  goal->transform().SetLocalScale({1.25f, 1.25f, 1});
+  goal->transform().SetLocalScale({1.6f, 1.6f, 1});
   if (auto* sprite = goal->GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(GoalOrder);
   _goal = goal;
   return goal;
@@ -261,14 +263,14 @@ Routine Level16Controller::HandleTouch(engine::RaycastHit2D hit) {
 // ---------------------------------------------------------------- flourishes
 
 void Level16Controller::InviteChoice() {
-  // A small squash of every cup: "your turn".
+  // Every cup swells for a moment: "your turn". Growing only, so no rim lifts off the star.
   for (const CupRef& cup : _cups) {
     if (!cup) continue;
     SceneObject* o = &cup->sceneObject();
     Vec3 s = o->transform().LocalScale();
     Tween::Sequence()
-        .Append(Tween::Scale(o, Vec3{s.x * 1.07f, s.y * 0.93f, s.z}, 0.1f).SetEase(engine::Ease::OutQuad))
-        .Append(Tween::Scale(o, s, 0.25f).SetEase(engine::Ease::OutBack))
+        .Append(Tween::Scale(o, Vec3{s.x * 1.08f, s.y * 1.08f, s.z}, 0.12f).SetEase(engine::Ease::OutQuad))
+        .Append(Tween::Scale(o, s, 0.2f).SetEase(engine::Ease::OutQuad))
         .SetTarget(o);
   }
   SoundManager::VibrateSelection();
@@ -276,53 +278,51 @@ void Level16Controller::InviteChoice() {
 
 void Level16Controller::CelebrateReveal(SceneObject* chosen, bool right) {
   SceneObject* goal = _goal.Get();
-  if (right) {
-    SoundManager::PlayCoin();
-    SoundManager::VibrateSuccess();
-    if (goal) {
-      Vec3 s = goal->transform().LocalScale();
-      Tween::Sequence()
-          .AppendInterval(0.25f)
-          .Append(Tween::Scale(goal, s * 1.35f, 0.2f).SetEase(engine::Ease::OutQuad))
-          .Append(Tween::Scale(goal, s, 0.35f).SetEase(engine::Ease::OutBack))
-          .SetTarget(goal);
-      Vec3 at = goal->transform().Position();
-      for (int i = 0; i < 8; ++i) {
-        float a = i * std::numbers::pi_v<float> / 4;
-        SceneObject* spark = engine::CreateObject("sparkle");
-        spark->transform().SetPosition(at);
-        spark->transform().SetLocalScale({0.2f, 0.2f, 1});
-        auto* sprite = spark->AddComponent<engine::SpriteRenderer>(engine::Sprites::Get("Effects/sparkle"));
-        sprite->SetColor(engine::Color::Hex(0xFFF0A6));
-        sprite->SetSortingOrder(GoalOrder + 1);
-        Tween::Sequence()
-            .AppendInterval(0.25f)
-            .Append(Tween::Move(spark, at + Vec3{std::cos(a), std::sin(a), 0} * 1.3f, 0.5f).SetEase(engine::Ease::OutQuad))
-            .Join(Tween::Scale(spark, 0.7f, 0.5f))
-            .Append(Tween::Fade(sprite, 0, 0.25f))
-            .AppendCallback([spark = engine::Ref<SceneObject>(spark)] {
-              if (spark) engine::Destroy(spark.Get());
-            })
-            .SetTarget(spark);
-      }
-    }
-  } else {
+  if (!right) {
     SoundManager::VibrateFailure();
-    // The chosen cup shakes its head; the star shows itself a moment later.
+    // The chosen cup shakes its head as it goes up empty.
     Tween::Sequence()
         .Append(Tween::Rotate(chosen, {0, 0, 9}, 0.08f))
         .Append(Tween::Rotate(chosen, {0, 0, -9}, 0.14f))
         .Append(Tween::Rotate(chosen, {0, 0, 6}, 0.12f))
         .Append(Tween::Rotate(chosen, {0, 0, 0}, 0.1f))
         .SetTarget(chosen);
-    if (goal) {
-      Vec3 s = goal->transform().LocalScale();
-      Tween::Sequence()
-          .AppendInterval(0.35f)
-          .Append(Tween::Scale(goal, s * 1.2f, 0.15f))
-          .Append(Tween::Scale(goal, s, 0.2f))
-          .SetTarget(goal);
-    }
+  }
+  if (!goal) return;
+  // Everything about the star waits until the rising cups let it be seen.
+  Vec3 s = goal->transform().LocalScale();
+  auto seq = Tween::Sequence().AppendInterval(kStarSeen);
+  if (right) {
+    seq.AppendCallback([goal = engine::Ref<SceneObject>(goal)] {
+      SoundManager::PlayCoin();
+      SoundManager::VibrateSuccess();
+      if (goal) Sparkles(goal->transform().Position());
+    });
+    seq.Append(Tween::Scale(goal, s * 1.35f, 0.2f).SetEase(engine::Ease::OutQuad))
+        .Append(Tween::Scale(goal, s, 0.35f).SetEase(engine::Ease::OutBack));
+  } else {
+    seq.Append(Tween::Scale(goal, s * 1.2f, 0.15f)).Append(Tween::Scale(goal, s, 0.2f));
+  }
+  seq.SetTarget(goal);
+}
+
+void Level16Controller::Sparkles(Vec3 at) {
+  for (int i = 0; i < 8; ++i) {
+    float a = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
+    SceneObject* spark = engine::CreateObject("sparkle");
+    spark->transform().SetPosition(at);
+    spark->transform().SetLocalScale({0.3f, 0.3f, 1});
+    auto* sprite = spark->AddComponent<engine::SpriteRenderer>(engine::Sprites::Get("Effects/sparkle"));
+    sprite->SetColor(engine::Color::Hex(0xFFC83D));
+    sprite->SetSortingOrder(CupOrder + 10);
+    Tween::Sequence()
+        .Append(Tween::Move(spark, at + Vec3{std::cos(a), std::sin(a), 0} * 1.4f, 0.5f).SetEase(engine::Ease::OutQuad))
+        .Join(Tween::Scale(spark, 1.0f, 0.5f))
+        .Append(Tween::Fade(sprite, 0, 0.25f))
+        .AppendCallback([spark = engine::Ref<SceneObject>(spark)] {
+          if (spark) engine::Destroy(spark.Get());
+        })
+        .SetTarget(spark);
   }
 }
 

@@ -69,6 +69,7 @@ class Level16Controller : public BaseLevelController {
   void Setup(float timeSwap, std::initializer_list<float> xs, int loop, int startDouble);
   void InviteChoice();
   void CelebrateReveal(SceneObject* chosen, bool right);
+  static void Sparkles(Vec3 at);
 
   engine::Ref<SceneObject> _goal;
   int _stepsDone = 0;

@@ -10,7 +10,7 @@ class Level16CupShadow : public engine::Behaviour {
  public:
   // Where a resting cup stands (its centre) and where its rim meets the counter.
   static constexpr float RestY = 0.5f;
-  static constexpr float CounterY = -0.72f;
+  static constexpr float CounterY = -0.87f;
 
   engine::Ref<engine::SceneObject> cup;
 
