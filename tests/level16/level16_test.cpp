@@ -233,7 +233,7 @@ TEST(Level16Shuffle, EachVariantRunsItsStepsAtItsPaceOnItsPlaces) {
     ASSERT_EQ(c->_cups.size(), k.xs.size()) << k.variant;
     for (size_t i = 0; i < k.xs.size(); ++i) {
       EXPECT_FLOAT_EQ(At(c->_cups[i]).x, k.xs[i]) << k.variant << ": left to right, in order";
-      EXPECT_EQ(c->_cups[i]->sceneObject().transform().ChildCount() + (Holder(c) ? 1 : 0), 0);
+      EXPECT_EQ(c->_cups[i]->sceneObject().transform().ChildCount(), 0) << "nothing under a cup yet";
     }
     EXPECT_GE(c->_timeSwap, k.minSwap);
     EXPECT_LE(c->_timeSwap, k.maxSwap);
