@@ -3,6 +3,7 @@
 #include "engine/examples/demo_scene.h"
 #include "game/Levels/LevelManagement/FlowScenes.h"
 #include "game/Levels/LevelScenes.h"
+#include "game/Models/SoundManager.h"
 #include "game/Prefabs/CommonPrefabs.h"
 #include "game/ProjectSettings.h"
 
@@ -14,6 +15,8 @@ void SetUpGame(engine::Engine& engine) {
   RegisterLevelScenes(engine);
   RegisterFlowScenes(engine);
   engine::RegisterEngineDemo(engine);
+  // The main menu places the sound manager before its first frame.
+  engine.RegisterTemplate("SoundManager", [] { return CreateSoundManagerObject(); });
 }
 
 const char* FirstScene(const engine::Engine& engine) {
