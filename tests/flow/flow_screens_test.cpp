@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "flow_fixture.h"
+#include "game/CutScenes/Story.h"
 #include "game/Levels/LevelManagement2.h"
+#include "game/Models/GameDataHelper.h"
 
 using namespace game;
 
@@ -63,6 +65,54 @@ TEST(Screens, RecordRunOver) {
   app->engine().LoadSceneNow(BaseController::CutSceneTutorialTransitionName);
   app->Step(70);
   Shoot(*app, "transition_record");
+}
+
+// The hub on a phone with a gyroscope, over the given progress.
+std::unique_ptr<engine::HeadlessApp> Hub(std::vector<std::string> completed, std::string last,
+                                         std::vector<std::pair<std::string, int>> records, int width = 1280) {
+  engine::AppOptions o;
+  o.scene = "LoaderProbe";
+  o.width = width;
+  o.dataDir = flow::FreshDataDir();
+  auto app = std::make_unique<engine::HeadlessApp>(o, [](engine::Engine& e) {
+    fixture::SetUpProbe(e, {});
+    e.RegisterScene("LoaderProbe", flow::BuildLoaderProbe);
+  });
+  app->Sensors().Mutable().hasGyroscope = true;
+  GameData data;
+  for (auto& c : completed) data.CompletedWorlds.Add(c);
+  if (!last.empty()) data.LastSuccessfulWorld = last;
+  if (!records.empty()) {
+    data.Records.emplace();
+    for (auto& [k, v] : records) data.Records->Set(k, v);
+  }
+  GameDataHelper::SaveFile(data);
+  app->engine().LoadSceneNow("Story");
+  return app;
+}
+
+TEST(Screens, Hub) {
+  NEED_DIR();
+  {
+    auto app = Hub({}, "", {});
+    app->Step(90);
+    Shoot(*app, "hub_fresh");
+  }
+  {
+    auto app = Hub({"-1", "0", "1", "2"}, "2", {{"smash", 12}});
+    app->Step(50);
+    Shoot(*app, "hub_celebrate");
+    app->Step(100);
+    Shoot(*app, "hub_after_celebrate");
+  }
+  {
+    auto app = Hub({"-1", "0", "1", "2", "3", "4", "5", "6", "7"}, "",
+                   {{"smash", 12}, {"cup", 5}, {"math", 23}, {"lr", 3}, {"8", 41}}, 1560);
+    app->Step(30);
+    engine::FindObjectOfType<Story>()->Choose("!");
+    app->Step(60);
+    Shoot(*app, "hub_records");
+  }
 }
 
 }  // namespace
