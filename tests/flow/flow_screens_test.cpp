@@ -70,23 +70,8 @@ TEST(Screens, RecordRunOver) {
 // The hub on a phone with a gyroscope, over the given progress.
 std::unique_ptr<engine::HeadlessApp> Hub(std::vector<std::string> completed, std::string last,
                                          std::vector<std::pair<std::string, int>> records, int width = 1280) {
-  engine::AppOptions o;
-  o.scene = "LoaderProbe";
-  o.width = width;
-  o.dataDir = flow::FreshDataDir();
-  auto app = std::make_unique<engine::HeadlessApp>(o, [](engine::Engine& e) {
-    fixture::SetUpProbe(e, {});
-    e.RegisterScene("LoaderProbe", flow::BuildLoaderProbe);
-  });
-  app->Sensors().Mutable().hasGyroscope = true;
-  GameData data;
-  for (auto& c : completed) data.CompletedWorlds.Add(c);
-  if (!last.empty()) data.LastSuccessfulWorld = last;
-  if (!records.empty()) {
-    data.Records.emplace();
-    for (auto& [k, v] : records) data.Records->Set(k, v);
-  }
-  GameDataHelper::SaveFile(data);
+  auto app = flow::MakeDevice(true, {}, width);
+  flow::SeedProgress(completed, last, records);
   app->engine().LoadSceneNow("Story");
   return app;
 }
