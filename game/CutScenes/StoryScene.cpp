@@ -154,8 +154,10 @@ SceneObject* Hidden(const char* name, Vec3 at, Vec2 size, SceneObject* parent = 
 }  // namespace
 
 void BuildStory() {
-  // Opened first (no menu before it): the music and the tilt check the menu would have made.
+  // Opened first (no menu before it): the device settings, the music and the tilt check the
+  // menu would have made.
   if (!SoundManager::Instance && engine::Engine::Get().HasTemplate("SoundManager")) {
+    LoaderScene::KeepScreenAwake();
     if (SceneObject* sm = engine::Engine::Get().Instantiate("SoundManager"))
       if (auto* manager = sm->GetComponent<SoundManager>())
         manager->HasGyroscope = engine::Input::Sensors().Reading().hasGyroscope;
@@ -240,8 +242,9 @@ void BuildStory() {
   back->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
   story->Back = backSprite;
 
-  // Ten touches each: the level list on the flowers, a reset on the left cloud, everything
-  // completed on the right cloud. Kept clear of the record panel.
+  // Ten touches each: the level list on the flowers by the river; a reset and everything
+  // completed where the left and the right cloud float on a 16:9 screen. Kept clear of the
+  // record panel, whose buttons would otherwise share a touch with them.
   Hidden("list", {7.9f, -3.65f, 0}, {1.2f, 0.8f}, map);
   Hidden("reset", {-6.2f, 3.75f, 0}, {1.6f, 0.9f});
   Hidden("full", {6.8f, 2.9f, 0}, {1.6f, 0.8f});

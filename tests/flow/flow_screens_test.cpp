@@ -27,17 +27,20 @@ void Shoot(engine::HeadlessApp& app, const std::string& name) {
   EXPECT_TRUE(app.Screenshot(Dir() / (name + ".png"))) << name;
 }
 
-const std::vector<std::string> kProbeLevels = {"Level01", "Level02", "Level16", "Level21"};
+// Stand-ins; "Level16" is the real shell game.
+const std::vector<std::string> kProbeLevels = {"Level01", "Level02", "Level21"};
 
 TEST(Screens, TransitionFirstVisit) {
   NEED_DIR();
   auto app = flow::MakeApp("LoaderProbe", kProbeLevels);
-  LevelManagement2::CreateStarRun(true, 7, {"Level01", "Level02", "Level16"}, "2", 3);
+  LevelManagement2::CreateStarRun(true, 7, {"Level16", "Level01", "Level02"}, "5", 1);
   app->engine().LoadSceneNow(BaseController::CutSceneTutorialTransitionName);
   app->Step(75);
   Shoot(*app, "transition_first");
+  app->Step(75);
+  Shoot(*app, "objective_fading_in");
   app->Step(40);
-  Shoot(*app, "transition_objective");
+  Shoot(*app, "objective_frozen_game");
 }
 
 TEST(Screens, TransitionAfterWinAndLoss) {
