@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -17,6 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/Levels/Level16/Level16Controller.h"
 #include "game/Levels/Level16/Level16CupShadow.h"
+#include "game/Models/SoundManager.h"
 #include "game/Testing/MiniGameHarness.h"
 
 using namespace game;
@@ -475,4 +478,95 @@ TEST(Level16Reveal, TheStarIsHiddenUnderItsCupUntilTheCupsRise) {
   // Every cup has its shadow on the counter, following it.
   auto shadows = engine::FindObjectsOfType<Level16CupShadow>();
   EXPECT_EQ(shadows.size(), c->_cups.size());
+}
+
+// ---------------------------------------------------------------- pause and sounds
+
+TEST(Level16Pause, ThePauseFreezesTheShuffleWhereItIs) {
+  MiniGameHarness h(Options("Medium", 6));
+  auto* c = h.ControllerAs<Level16Controller>();
+  Eyes eyes;
+  eyes.Watch(c);
+  while (c->StepsDone() < 2) {
+    h.Step();
+    eyes.Watch(c);
+  }
+  h.Step(5);  // mid-swap
+  eyes.Watch(c);
+  std::vector<Vec3> frozen = Positions(c);
+  c->ShowPause();
+  h.StepSeconds(5);
+  for (size_t i = 0; i < frozen.size(); ++i) EXPECT_EQ(At(c->_cups[i]), frozen[i]);
+  EXPECT_EQ(c->StepsDone(), 2);
+  c->HidePause();
+  ASSERT_TRUE(ShuffleWatching(h, eyes));
+  h.TapWorld(eyes.position);
+  ASSERT_TRUE(h.StepUntilFinished(3));
+  EXPECT_EQ(h.Outcome(), true);
+}
+
+namespace {
+
+using ClipSlot = engine::AudioClipPtr SoundManager::*;
+
+// Plays a game with a sound manager whose only clip is a short blip in `slot`; returns the
+// moments (since the scene started) at which the effects source began to sound, and the tap's.
+std::vector<float> HeardAt(ClipSlot slot, bool pickRight, float* tapAt) {
+  MiniGameHarness h(Options("Easy", 6));
+  auto* c = h.ControllerAs<Level16Controller>();
+  SoundManager* sm = CreateSoundManagerObject()->GetComponent<SoundManager>();
+  for (ClipSlot s : {&SoundManager::Click1, &SoundManager::Click2, &SoundManager::Hit, &SoundManager::Explosion,
+                     &SoundManager::Jump, &SoundManager::Throw, &SoundManager::Throw2, &SoundManager::Coin,
+                     &SoundManager::Coin2, &SoundManager::ObjectHit1, &SoundManager::ObjectHit3,
+                     &SoundManager::Victory, &SoundManager::Defeat})
+    sm->*s = nullptr;
+  std::vector<int16_t> blip(441, 8000);  // 10 ms
+  sm->*slot = engine::AudioClip::FromPcm16("blip", 44100, 1, blip);
+
+  std::vector<float> heard;
+  bool was = false;
+  auto listen = [&] {
+    bool now = sm->EffectsSource->IsPlaying();
+    if (now && !was) heard.push_back(static_cast<float>(engine::Time::TimeSinceLevelLoad()));
+    was = now;
+  };
+  Eyes eyes;
+  eyes.Watch(c);
+  while (!c->_canClick && engine::Time::TimeSinceLevelLoad() < 20) {
+    h.Step();
+    eyes.Watch(c);
+    listen();
+  }
+  *tapAt = static_cast<float>(engine::Time::TimeSinceLevelLoad());
+  h.TapWorld(pickRight ? eyes.position : OtherCup(c, eyes.position));
+  for (int i = 0; i < 90; ++i) {
+    h.Step();
+    listen();
+  }
+  return heard;
+}
+
+}  // namespace
+
+TEST(Level16Sounds, EachEffectAtItsMoment) {
+  const float frame = 1.0f / 60;
+  float tap = 0;
+  // The cups touch the counter as they come down over the star.
+  auto landing = HeardAt(&SoundManager::ObjectHit1, true, &tap);
+  ASSERT_EQ(landing.size(), 1u);
+  EXPECT_NEAR(landing[0], 2.0f, 2 * frame);
+  // One swish per shuffle step.
+  auto swish = HeardAt(&SoundManager::Throw2, true, &tap);
+  ASSERT_EQ(swish.size(), 8u);
+  EXPECT_NEAR(swish[0], 2.5f, 2 * frame);
+  EXPECT_NEAR(swish.back(), tap - 0.28f, 3 * frame);
+  // The choice clicks at once; the coin rings when the star comes into view, and only if it
+  // was the right cup.
+  auto click = HeardAt(&SoundManager::Click2, false, &tap);
+  ASSERT_EQ(click.size(), 1u);
+  EXPECT_NEAR(click[0], tap, 2 * frame);
+  auto coin = HeardAt(&SoundManager::Coin, true, &tap);
+  ASSERT_EQ(coin.size(), 1u);
+  EXPECT_NEAR(coin[0], tap + 0.45f, 3 * frame);
+  EXPECT_TRUE(HeardAt(&SoundManager::Coin, false, &tap).empty());
 }

@@ -105,6 +105,7 @@ SceneObject* Level16Controller::InitializeGoal(SceneObject* cup) {
 Routine Level16Controller::InitializationCups(Cups cups) {
   if (cups.empty()) co_return;
   CupRef selected = cups[static_cast<size_t>(engine::Random().RangeInt(0, static_cast<int>(cups.size())))];
+  if (!selected) co_return;
   engine::Ref<SceneObject> goal = InitializeGoal(&selected->sceneObject());
   for (const CupRef& cup : cups)
     if (cup) cup->transform().SetPosition(PositionOf(cup) + Vec3{0, 2, 0});
