@@ -1,5 +1,8 @@
 // Pictures of the flow screens for a look by eye. Skipped unless MW_SCREENSHOT_DIR names a
-// folder:  MW_SCREENSHOT_DIR=/tmp/flow build/bin/tests_flow --gtest_filter='Screens.*'
+// folder. One app per test, and one test per process: a later headless app in the same
+// process may draw sprites whose textures a previous one left behind.
+//   for t in $(build/bin/tests_flow --gtest_list_tests --gtest_filter='Screens.*' | grep '^ '); do
+//     MW_SCREENSHOT_DIR=/tmp/flow build/bin/tests_flow --gtest_filter="Screens.$t"; done
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,9 +46,8 @@ TEST(Screens, TransitionFirstVisit) {
   Shoot(*app, "objective_frozen_game");
 }
 
-TEST(Screens, TransitionAfterWinAndLoss) {
-  NEED_DIR();
-  for (bool win : {true, false}) {
+void AfterResult(bool win) {
+  {
     auto app = flow::MakeApp("LoaderProbe", kProbeLevels);
     LevelManagement2* run = LevelManagement2::CreateStarRun(true, 7, {"Level01", "Level02", "Level16", "Level21"}, "2", 3);
     run->Index = 3;
@@ -56,6 +58,16 @@ TEST(Screens, TransitionAfterWinAndLoss) {
     app->Step(66);
     Shoot(*app, win ? "transition_win" : "transition_loss");
   }
+}
+
+TEST(Screens, TransitionAfterWin) {
+  NEED_DIR();
+  AfterResult(true);
+}
+
+TEST(Screens, TransitionAfterLoss) {
+  NEED_DIR();
+  AfterResult(false);
 }
 
 TEST(Screens, RecordRunOver) {
@@ -79,28 +91,37 @@ std::unique_ptr<engine::HeadlessApp> Hub(std::vector<std::string> completed, std
   return app;
 }
 
-TEST(Screens, Hub) {
+TEST(Screens, HubFresh) {
   NEED_DIR();
-  {
-    auto app = Hub({}, "", {});
-    app->Step(90);
-    Shoot(*app, "hub_fresh");
-  }
-  {
-    auto app = Hub({"-1", "0", "1", "2"}, "2", {{"smash", 12}});
-    app->Step(50);
-    Shoot(*app, "hub_celebrate");
-    app->Step(100);
-    Shoot(*app, "hub_after_celebrate");
-  }
-  {
-    auto app = Hub({"-1", "0", "1", "2", "3", "4", "5", "6", "7"}, "",
-                   {{"smash", 12}, {"cup", 5}, {"math", 23}, {"lr", 3}, {"8", 41}}, 1560);
-    app->Step(30);
-    engine::FindObjectOfType<Story>()->Choose("!");
-    app->Step(60);
-    Shoot(*app, "hub_records");
-  }
+  auto app = Hub({}, "", {});
+  app->Step(90);
+  Shoot(*app, "hub_fresh");
+}
+
+TEST(Screens, HubCelebration) {
+  NEED_DIR();
+  auto app = Hub({"-1", "0", "1", "2"}, "2", {{"smash", 12}});
+  app->Step(50);
+  Shoot(*app, "hub_celebrate");
+  app->Step(100);
+  Shoot(*app, "hub_after_celebrate");
+}
+
+TEST(Screens, HubRecordsOnAWidePhone) {
+  NEED_DIR();
+  auto app = Hub({"-1", "0", "1", "2", "3", "4", "5", "6", "7"}, "",
+                 {{"smash", 12}, {"cup", 5}, {"math", 23}, {"lr", 3}, {"8", 41}}, 1560);
+  app->Step(30);
+  engine::FindObjectOfType<Story>()->Choose("!");
+  app->Step(60);
+  Shoot(*app, "hub_records");
+}
+
+TEST(Screens, LevelList) {
+  NEED_DIR();
+  auto app = flow::MakeApp("LevelList", {"Level21"});
+  app->Step(10);
+  Shoot(*app, "level_list");
 }
 
 }  // namespace
