@@ -49,9 +49,13 @@ int PlayOne(const Case& c, float margin, float cap, double* fps) {
       engine::Camera* cam = engine::Camera::Main();
       float halfH = cam ? cam->OrthographicSize() : 5, halfW = cam ? cam->HalfWidth() : 8.9f;
       engine::Vec3 p{input.Range(-halfW, halfW), input.Range(-halfH, halfH), 0};
-      if (down) h.TouchUpWorld(finger, p);
-      else h.TouchDownWorld(++finger, p);
-      down = !down;
+      if (down) {
+        h.TouchUpWorld(finger, p);
+        down = false;
+      } else if (!h.NearMenuButton(p)) {
+        h.TouchDownWorld(++finger, p);
+        down = true;
+      }
     } else if (down && frames % 3 == 0) {
       h.TouchMoveWorld(finger, {input.Range(-8, 8), input.Range(-4.5f, 4.5f), 0});
     }

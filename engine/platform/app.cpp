@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "engine/physics/physics2d.h"
 #include "engine/platform/sdl_sensors.h"
 #include "engine/storage/persistent_data.h"
@@ -53,6 +54,7 @@ void AppBase::StopEngine() {
   owned_.clear();
   render_.reset();
   Fonts::Shutdown();
+  Sprites::Clear();
   Images::Clear();
 }
 
@@ -205,9 +207,12 @@ HeadlessApp::HeadlessApp(const AppOptions& options, const GameSetup& setup) {
   AppOptions opts = options;
   if (opts.seed == 0) opts.seed = 1;  // headless runs always replay
   if (opts.dataDir.empty()) {
+    // A fresh folder per app: a later app in the same process must not see an earlier one's saves.
+    static int serial = 0;
     auto dir = std::filesystem::temp_directory_path() /
-               ("miniworlds-headless-" + std::to_string(static_cast<long>(getpid())) + "-" +
-                std::to_string(reinterpret_cast<uintptr_t>(this) & 0xffffff));
+               ("miniworlds-headless-" + std::to_string(static_cast<long>(getpid())) + "-" + std::to_string(++serial));
+    std::error_code removeError;
+    std::filesystem::remove_all(dir, removeError);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     opts.dataDir = dir;

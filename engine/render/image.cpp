@@ -4,12 +4,20 @@
 #include <SDL_image.h>
 
 #include <map>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/render/assets.h"
 
 namespace engine {
 namespace {
+// Every live picture, cached or not (sprites and texts keep their own), so that all textures
+// go with the renderer that made them; a later renderer may get the same address.
+std::set<Image*>& Live() {
+  // Never destroyed: cached pictures may outlive every other static at exit.
+  static auto* live = new std::set<Image*>;
+  return *live;
+}
 std::map<std::string, std::shared_ptr<Image>, std::less<>>& Cache() {
   static std::map<std::string, std::shared_ptr<Image>, std::less<>> cache;
   return cache;
@@ -34,9 +42,11 @@ Image::Image(std::string name, SDL_Surface* surface) : name_(std::move(name)) {
     height_ = surface_->h;
     SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
   }
+  Live().insert(this);
 }
 
 Image::~Image() {
+  Live().erase(this);
   ReleaseTexture();
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -89,7 +99,7 @@ std::shared_ptr<Image> Images::White() {
 }
 
 void Images::ReleaseAllTextures() {
-  for (auto& [name, image] : Cache()) image->ReleaseTexture();
+  for (Image* image : Live()) image->ReleaseTexture();
 }
 
 void Images::Clear() { Cache().clear(); }

@@ -67,6 +67,8 @@ SpritePtr Sprites::WhiteSquare(float units) {
   return sprite;
 }
 
+void Sprites::Clear() { Cache().clear(); }
+
 void Sprites::SetPivot(std::string_view name, Vec2 pivot) {
   Pivots()[std::string(name)] = pivot;
   Cache().erase(std::string(name));

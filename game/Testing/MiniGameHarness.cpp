@@ -80,6 +80,12 @@ bool MiniGameHarness::StepUntilFinished(float maxSeconds) {
   return outcome_.has_value();
 }
 
+bool MiniGameHarness::NearMenuButton(engine::Vec3 world) const {
+  BaseLevelController* c = Controller();
+  if (!c || !c->_menuObject) return false;
+  return engine::Vec2::Distance(c->_menuObject->transform().Position().xy(), world.xy()) < 1.5f;
+}
+
 void MiniGameHarness::Tilt(engine::Vec3 acceleration, engine::Vec3 rotationRate) {
   auto& r = app_->Sensors().Mutable();
   r.hasAccelerometer = true;

@@ -59,6 +59,9 @@ class MiniGameHarness {
   void TouchDownWorld(int finger, engine::Vec3 world) { app_->TouchDownWorld(finger, world); }
   void TouchMoveWorld(int finger, engine::Vec3 world) { app_->TouchMoveWorld(finger, world); }
   void TouchUpWorld(int finger, engine::Vec3 world) { app_->TouchUpWorld(finger, world); }
+  // Random players keep off the menu button: a tap there pauses, and the pause's home button
+  // would leave the mini-game for the hub.
+  bool NearMenuButton(engine::Vec3 world) const;
   // Device tilt: gravity direction seen by the accelerometer, and the gyroscope's rate.
   void Tilt(engine::Vec3 acceleration, engine::Vec3 rotationRate = {});
   void Key(engine::Key key, bool down) { app_->Key(key, down); }

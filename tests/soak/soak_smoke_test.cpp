@@ -11,7 +11,8 @@ TEST(Soak, RandomInputOnAStandInLevelEndsByItsTimeLimit) {
   o.extraSetup = [](engine::Engine& e) { fixture::SetUpProbe(e, {"Level07"}); };
   game::MiniGameHarness h(o);
   for (int i = 0; i < 200; ++i) {
-    h.TouchDownWorld(i, {static_cast<float>(i % 17) - 8, static_cast<float>(i % 9) - 4, 0});
+    engine::Vec3 p{static_cast<float>(i % 17) - 8, static_cast<float>(i % 9) - 4, 0};
+    if (!h.NearMenuButton(p)) h.TouchDownWorld(i, p);
     h.Step();
     h.TouchUpWorld(i, {0, 0, 0});
   }
