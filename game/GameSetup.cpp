@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/examples/demo_scene.h"
+#include "game/Levels/LevelManagement/FlowScenes.h"
 #include "game/Levels/LevelScenes.h"
 #include "game/Models/SoundManager.h"
 #include "game/Prefabs/CommonPrefabs.h"
@@ -12,11 +13,16 @@ void SetUpGame(engine::Engine& engine) {
   ApplyProjectSettings();
   RegisterCommonPrefabs(engine);
   RegisterLevelScenes(engine);
+  RegisterFlowScenes(engine);
   engine::RegisterEngineDemo(engine);
   // The main menu places the sound manager before its first frame.
   engine.RegisterTemplate("SoundManager", [] { return CreateSoundManagerObject(); });
 }
 
-const char* FirstScene(const engine::Engine& engine) { return engine.HasScene("Menu") ? "Menu" : "EngineDemo"; }
+const char* FirstScene(const engine::Engine& engine) {
+  if (engine.HasScene("Menu")) return "Menu";
+  if (engine.HasScene("Story")) return "Story";
+  return "EngineDemo";
+}
 
 }  // namespace game

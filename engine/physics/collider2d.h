@@ -17,7 +17,9 @@ class b2Shape;
 
 namespace engine {
 
+class Behaviour;
 class PhysicsWorld;
+class SceneObject;
 
 // 2D affine map: p' = (a x + c y + tx, b x + d y + ty).
 struct Affine2D {
@@ -75,7 +77,18 @@ class Collider2D : public Component {
   bool shapeDirty_ = true;
   bool ownerDirty_ = true;
   bool badPoseLogged_ = false;
-  int contactCount_ = 0;
+  std::vector<uint32_t> contactIds_;  // touching pairs this collider is part of
+  // Behaviours that hear this collider's reports, cached until either object's components change.
+  struct RecipientsKey {
+    size_t count = ~size_t{0};
+    uint64_t last = 0;
+    const SceneObject* bodyObject = nullptr;
+    size_t bodyCount = 0;
+    uint64_t bodyLast = 0;
+    bool operator==(const RecipientsKey&) const = default;
+  };
+  RecipientsKey recipientsKey_;
+  std::vector<Behaviour*> recipients_;
 };
 
 class BoxCollider2D : public Collider2D {

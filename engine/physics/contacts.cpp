@@ -73,40 +73,91 @@ void CollectBehaviours(const SceneObject& o, std::vector<Behaviour*>& out) {
 
 }  // namespace
 
+const std::vector<Behaviour*>& PhysicsWorld::Recipients(Collider2D& c) {
+  const SceneObject& own = c.sceneObject();
+  const SceneObject* body = c.attached_ ? &c.attached_->sceneObject() : nullptr;
+  if (body == &own) body = nullptr;
+  auto last = [](const SceneObject* o) { return o && !o->Components().empty() ? o->Components().back()->InstanceId() : 0; };
+  // Components are only ever appended or removed, so the count and the newest one tell a change.
+  Collider2D::RecipientsKey key{own.Components().size(), last(&own), body, body ? body->Components().size() : 0,
+                                last(body)};
+  if (!(key == c.recipientsKey_)) {
+    c.recipientsKey_ = key;
+    c.recipients_.clear();
+    CollectBehaviours(own, c.recipients_);
+    if (body) CollectBehaviours(*body, c.recipients_);
+  }
+  return c.recipients_;
+}
+
 PhysicsWorld::Contact* PhysicsWorld::Touch(Collider2D* x, Collider2D* y, bool trigger, bool& flipped) {
   flipped = x->InstanceId() > y->InstanceId();
   Collider2D* a = flipped ? y : x;
   Collider2D* b = flipped ? x : y;
-  PairKey key{a->InstanceId(), b->InstanceId()};
-  auto [it, fresh] = contacts_.try_emplace(key);
-  Contact& k = it->second;
-  if (fresh) {
+  uint32_t id = kNoContact;
+  for (uint32_t i : a->contactIds_)
+    if (pool_[i].b == b) {
+      id = i;
+      break;
+    }
+  if (id != kNoContact && pool_[id].stamp == stamp_) return pool_[id].heard ? &pool_[id] : nullptr;
+  bool heard = !Recipients(*a).empty() || !Recipients(*b).empty();
+  if (id == kNoContact) {
+    if (free_.empty()) {
+      id = static_cast<uint32_t>(pool_.size());
+      pool_.emplace_back();
+    } else {
+      id = free_.back();
+      free_.pop_back();
+    }
+    Contact& k = pool_[id];
     k.a = a;
     k.b = b;
+    k.live = true;
     k.trigger = trigger;
     k.entered = false;
     k.serial = ++serial_;
-    ++a->contactCount_;
-    ++b->contactCount_;
-    touches_.push_back({Phase::Enter, trigger, a, b, key, k.serial, {}});
-  } else if (k.stamp != stamp_) {
-    if (k.trigger != trigger) {
-      // The trigger flag flipped: the old kind of contact ends and the new one begins.
-      if (k.entered) exits_.push_back({Phase::Exit, k.trigger, a, b, key, k.serial, k.relativeVelocity});
-      k.trigger = trigger;
-      k.entered = false;
-      k.serial = ++serial_;
-    }
-    touches_.push_back({k.entered ? Phase::Stay : Phase::Enter, trigger, a, b, key, k.serial, {}});
-  } else {
-    return &k;  // one more fixture pair of a pair already seen this step
+    a->contactIds_.push_back(id);
+    b->contactIds_.push_back(id);
+    ++liveContacts_;
+  }
+  Contact& k = pool_[id];
+  if (k.trigger != trigger) {
+    // The trigger flag flipped: the old kind of contact ends and the new one begins.
+    if (k.entered) exits_.push_back({Phase::Exit, k.trigger, a, b, id, k.serial, k.relativeVelocity});
+    k.trigger = trigger;
+    k.entered = false;
+    k.serial = ++serial_;
   }
   k.stamp = stamp_;
+  k.heard = heard;
   k.pointCount = 0;
   k.normal.SetZero();
   auto velocity = [](const Collider2D* c) { return c->attached_ ? B2(c->attached_->preStepVelocity_) : b2Vec2_zero; };
   k.relativeVelocity = velocity(b) - velocity(a);
-  return &k;
+  if (!k.entered) {
+    if (heard) touches_.push_back({Phase::Enter, trigger, a, b, id, k.serial, {}});
+    else k.entered = true;  // nobody to tell; its exit is still reported
+  } else if (heard) {
+    touches_.push_back({Phase::Stay, trigger, a, b, id, k.serial, {}});
+  }
+  return heard ? &k : nullptr;
+}
+
+void PhysicsWorld::Release(uint32_t id) {
+  Contact& k = pool_[id];
+  for (Collider2D* c : {k.a, k.b}) {
+    auto& ids = c->contactIds_;
+    auto it = std::find(ids.begin(), ids.end(), id);
+    if (it != ids.end()) {
+      *it = ids.back();
+      ids.pop_back();
+    }
+  }
+  k.live = false;
+  k.a = k.b = nullptr;
+  free_.push_back(id);
+  --liveContacts_;
 }
 
 void PhysicsWorld::AddPoints(Contact& k, const b2WorldManifold& wm, int count, bool flipped) {
@@ -128,9 +179,11 @@ void PhysicsWorld::FindTriggerContacts(Collider2D& c) {
       // A trigger pair needs a Rigidbody2D (of any type) on at least one side.
       if (!c.attached_ && !o->attached_) return true;
       if (!LayersCollide(c.sceneObject().Layer(), o->sceneObject().Layer())) return true;
-      PairKey key{std::min(c.InstanceId(), o->InstanceId()), std::max(c.InstanceId(), o->InstanceId())};
-      auto it = contacts_.find(key);
-      if (it != contacts_.end() && it->second.stamp == stamp_ && it->second.trigger) return true;
+      // Pairs of triggers are found from both sides (and pairs of fixtures more than once).
+      Collider2D* lo = c.InstanceId() < o->InstanceId() ? &c : o;
+      Collider2D* hi = lo == &c ? o : &c;
+      for (uint32_t i : lo->contactIds_)
+        if (pool_[i].b == hi && pool_[i].stamp == stamp_) return true;
       if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, g->GetBody()->GetTransform())) return true;
       bool flipped;
       Touch(&c, o, true, flipped);
@@ -153,9 +206,8 @@ void PhysicsWorld::FindKinematicContacts(Collider2D& c) {
       bool swapped;
       if (!Manifold(f, g, wm, count, swapped)) return true;
       bool flipped;
-      Contact* k = Touch(&c, o, false, flipped);
       // The manifold runs from f to g unless swapped; the record runs from a to b.
-      AddPoints(*k, wm, count, flipped != swapped);
+      if (Contact* k = Touch(&c, o, false, flipped)) AddPoints(*k, wm, count, flipped != swapped);
       return true;
     });
   }
@@ -169,43 +221,33 @@ void PhysicsWorld::CollectContacts() {
     b2Fixture* fb = bc->GetFixtureB();
     if (fa->IsSensor() || fb->IsSensor()) continue;
     bool flipped;
-    Contact* k = Touch(ColliderOf(fa), ColliderOf(fb), false, flipped);
-    b2WorldManifold wm;
-    bc->GetWorldManifold(&wm);
-    AddPoints(*k, wm, bc->GetManifold()->pointCount, flipped);
+    if (Contact* k = Touch(ColliderOf(fa), ColliderOf(fb), false, flipped)) {
+      b2WorldManifold wm;
+      bc->GetWorldManifold(&wm);
+      AddPoints(*k, wm, bc->GetManifold()->pointCount, flipped);
+    }
   }
   for (Collider2D* c : colliders_) {
     if (c->fixtures_.empty()) continue;
     if (c->trigger_) FindTriggerContacts(*c);
     else if (IsKinematic(c->attached_)) FindKinematicContacts(*c);
   }
-  for (auto it = contacts_.begin(); it != contacts_.end();) {
-    Contact& k = it->second;
-    if (k.stamp == stamp_) {
-      ++it;
-      continue;
-    }
-    if (k.entered) exits_.push_back({Phase::Exit, k.trigger, k.a, k.b, it->first, k.serial, k.relativeVelocity});
-    --k.a->contactCount_;
-    --k.b->contactCount_;
-    it = contacts_.erase(it);
+  for (uint32_t id = 0; id < pool_.size(); ++id) {
+    Contact& k = pool_[id];
+    if (!k.live || k.stamp == stamp_) continue;
+    if (k.entered) exits_.push_back({Phase::Exit, k.trigger, k.a, k.b, id, k.serial, k.relativeVelocity});
+    Release(id);
   }
 }
 
 void PhysicsWorld::EndContactsOf(Collider2D& c, bool onlyIgnoredPairs) {
-  if (c.contactCount_ == 0) return;
-  for (auto it = contacts_.begin(); it != contacts_.end();) {
-    Contact& k = it->second;
-    bool mine = k.a == &c || k.b == &c;
-    if (!mine || (onlyIgnoredPairs && LayersCollide(k.a->sceneObject().Layer(), k.b->sceneObject().Layer()))) {
-      ++it;
-      continue;
-    }
+  std::vector<uint32_t> ids = c.contactIds_;
+  for (uint32_t id : ids) {
+    Contact& k = pool_[id];
+    if (onlyIgnoredPairs && LayersCollide(k.a->sceneObject().Layer(), k.b->sceneObject().Layer())) continue;
     // A pair whose enter has not been reported yet ends silently.
-    if (k.entered) pending_.push_back({Phase::Exit, k.trigger, k.a, k.b, it->first, k.serial, k.relativeVelocity});
-    --k.a->contactCount_;
-    --k.b->contactCount_;
-    it = contacts_.erase(it);
+    if (k.entered) pending_.push_back({Phase::Exit, k.trigger, k.a, k.b, id, k.serial, k.relativeVelocity});
+    Release(id);
   }
 }
 
@@ -242,21 +284,19 @@ void PhysicsWorld::Deliver(const Event& e) {
     DeliverSide(*e.b, *e.a, e, nullptr, false);
     return;
   }
-  auto it = contacts_.find(e.key);
-  if (it == contacts_.end() || it->second.serial != e.serial) return;  // ended before its turn
-  if (e.phase == Phase::Enter) it->second.entered = true;
+  Contact& live = pool_[e.id];
+  if (!live.live || live.serial != e.serial) return;  // ended before its turn
+  if (e.phase == Phase::Enter) live.entered = true;
   // A copy: the first side's handlers may end the contact; the second side still hears of it.
-  Contact k = it->second;
+  Contact k = live;
   DeliverSide(*e.a, *e.b, e, &k, true);
   DeliverSide(*e.b, *e.a, e, &k, false);
 }
 
 void PhysicsWorld::DeliverSide(Collider2D& self, Collider2D& other, const Event& e, const Contact* k, bool selfIsA) {
-  std::vector<Behaviour*> to;
-  CollectBehaviours(self.sceneObject(), to);
-  if (self.attached_ && &self.attached_->sceneObject() != &self.sceneObject())
-    CollectBehaviours(self.attached_->sceneObject(), to);
-  if (to.empty()) return;
+  if (Recipients(self).empty()) return;
+  // A copy: a handler may add components, which refreshes the cache.
+  std::vector<Behaviour*> to = self.recipients_;
   if (e.trigger) {
     for (Behaviour* b : to) {
       if (!Listening(b)) continue;

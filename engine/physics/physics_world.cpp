@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -120,10 +121,7 @@ void PhysicsWorld::LayerChanged(Collider2D& c) {
 void PhysicsWorld::MatrixChanged() {
   for (Collider2D* c : colliders_)
     for (b2Fixture* f : c->fixtures_) f->Refilter();
-  std::vector<Collider2D*> touched;
-  for (auto& [key, k] : contacts_)
-    if (!LayersCollide(k.a->sceneObject().Layer(), k.b->sceneObject().Layer())) touched.push_back(k.a);
-  for (Collider2D* c : touched) EndContactsOf(*c, true);
+  for (Collider2D* c : colliders_) EndContactsOf(*c, true);
 }
 
 Rigidbody2D* PhysicsWorld::FindOwnerOf(const Collider2D& c) const {
@@ -240,7 +238,7 @@ void PhysicsWorld::RemoveFromWorld(Collider2D& c) {
     c.ownBody_ = nullptr;
   }
   c.shapeDirty_ = c.ownerDirty_ = true;
-  if (was || c.contactCount_ > 0) EndContactsOf(c, false);
+  if (was || !c.contactIds_.empty()) EndContactsOf(c, false);
   // A collider that is going away reports its exits now, while the partner can still see it.
   if (Dying(c)) FlushPendingFor(c);
 }
@@ -280,6 +278,10 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   uint64_t version = c.transform().Version();
   bool moved = version != c.seenVersion_;
   c.seenVersion_ = version;
+  // Only our own write-back moved the body's object: nothing changed relative to the body.
+  if (moved && c.attached_ && version == c.attached_->writtenVersion_ && !structureDirty_ && !c.ownerDirty_ &&
+      !c.shapeDirty_ && c.InWorld())
+    return;
   Rigidbody2D* owner = c.attached_;
   if (moved || structureDirty_ || c.ownerDirty_) {
     owner = FindOwnerOf(c);
@@ -303,9 +305,6 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   }
   bool wantsBuild = c.shapeDirty_ || ownerChanged || (!c.InWorld() && structureDirty_);
   if (!moved && !wantsBuild) return;
-  // Our own write-back moved the body's object: the shape did not change relative to the body.
-  if (!wantsBuild && owner && &owner->sceneObject() == &c.sceneObject() && version == owner->writtenVersion_)
-    return;
 
   b2Body* body;
   Pose pose;
@@ -389,10 +388,18 @@ void PhysicsWorld::WriteBack() {
     Transform& t = rb->transform();
     b2Vec2 p = rb->body_->GetPosition();
     float a = rb->body_->GetAngle();
-    t.SetPosition({p.x, p.y, t.Position().z});
+    if (!t.Parent()) t.SetLocalPosition({p.x, p.y, t.LocalPosition().z});
+    else t.SetPosition({p.x, p.y, t.Position().z});
     if (a != rb->syncedAngle_) {
-      float turn = a - PoseOf(t).angle;
-      if (turn != 0) t.SetRotation(Quat::AngleAxis(turn * kRad2Deg, {0, 0, 1}) * t.Rotation());
+      Quat q = t.Parent() ? t.Rotation() : t.LocalRotation();
+      if (!t.Parent() && std::abs(q.x) < 1e-6f && std::abs(q.y) < 1e-6f) {
+        // The usual case, a plain turn about z: set it outright.
+        t.SetLocalRotation({0, 0, std::sin(a / 2), std::cos(a / 2)});
+      } else {
+        // Mirrored or tilted objects: turn by the difference and keep the rest of the rotation.
+        float turn = a - PoseOf(t).angle;
+        if (turn != 0) t.SetRotation(Quat::AngleAxis(turn * kRad2Deg, {0, 0, 1}) * q);
+      }
     }
     rb->syncedPosition_ = V2(p);
     rb->syncedAngle_ = a;

@@ -40,7 +40,7 @@ class PhysicsWorld : public Subsystem {
   // Brings Box2D up to date with components and transforms; queries call it first.
   void Sync();
   // Collider pairs currently touching (for tests and the debug overlay).
-  int ContactCount() const { return static_cast<int>(contacts_.size()); }
+  int ContactCount() const { return liveContacts_; }
   b2World& Box2DWorld() { return world_; }
 
   // Queries (see Physics2D).
@@ -65,25 +65,22 @@ class PhysicsWorld : public Subsystem {
   void MatrixChanged();
 
  private:
-  struct PairKey {
-    uint64_t lo, hi;
-    bool operator==(const PairKey&) const = default;
-  };
-  struct PairHash {
-    size_t operator()(const PairKey& k) const { return static_cast<size_t>(k.lo * 0x9E3779B97F4A7C15ull ^ k.hi); }
-  };
   static constexpr int kMaxPoints = 8;
+  static constexpr uint32_t kNoContact = ~0u;
+  // A touching pair of colliders, kept from step to step.
   struct Contact {
     Collider2D* a;  // lower instance id
     Collider2D* b;
+    bool live;
     bool trigger;
     bool entered;
+    bool heard;  // a behaviour listens on one side: worth contact points and stay reports
     uint32_t stamp;
     uint64_t serial;
     int pointCount;
     b2Vec2 points[kMaxPoints];
     float separations[kMaxPoints];
-    b2Vec2 normal;   // from a towards b
+    b2Vec2 normal;            // from a towards b
     b2Vec2 relativeVelocity;  // b's minus a's
   };
   enum class Phase { Enter, Stay, Exit };
@@ -92,7 +89,7 @@ class PhysicsWorld : public Subsystem {
     bool trigger;
     Collider2D* a;
     Collider2D* b;
-    PairKey key;
+    uint32_t id;
     uint64_t serial;
     b2Vec2 relativeVelocity;
   };
@@ -114,8 +111,12 @@ class PhysicsWorld : public Subsystem {
   void CollectContacts();
   void FindTriggerContacts(Collider2D& c);
   void FindKinematicContacts(Collider2D& c);
+  // The pair's record, marked as touching in this step; null when already marked (another
+  // fixture pair of the same colliders) and it needs no contact points.
   Contact* Touch(Collider2D* x, Collider2D* y, bool trigger, bool& flipped);
   void AddPoints(Contact& k, const b2WorldManifold& wm, int count, bool flipped);
+  void Release(uint32_t id);
+  const std::vector<Behaviour*>& Recipients(Collider2D& c);
   void EndContactsOf(Collider2D& c, bool onlyIgnoredPairs);
   void Dispatch();
   void FlushPendingFor(Collider2D& c);
@@ -127,7 +128,9 @@ class PhysicsWorld : public Subsystem {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::unordered_map<const SceneObject*, Rigidbody2D*> bodyOf_;
-  std::unordered_map<PairKey, Contact, PairHash> contacts_;
+  std::vector<Contact> pool_;
+  std::vector<uint32_t> free_;
+  int liveContacts_ = 0;
   std::vector<Event> pending_;  // exits of contacts ended between steps
   std::vector<Event> exits_;
   std::vector<Event> touches_;

@@ -385,26 +385,28 @@ void TweenManager::AdvanceRoot(Node& n, double dt) {
   double target = from + dt;
   if (!n.Infinite()) target = std::min(target, n.Total());
 
+  n.rendering = true;
+  ++busy_;
   // A frame spanning very many loops skips whole ones; the content is in the same state at
   // the same place of any loop of the same direction.
   const double d = n.duration;
-  if (d > kEps && n.pos >= n.delay && (target - n.pos) / d > kMaxLoopsPerFrame) {
-    double skip = std::floor((target - n.pos) / d) - 2;
-    if (!n.Infinite()) {
-      double loopNow = std::floor((n.pos - n.delay + kEps) / d);
-      skip = std::min(skip, n.loops - 2 - loopNow);
-    }
-    if (n.loopType == LoopType::Yoyo) skip = 2 * std::floor(skip / 2);
-    if (skip > 0) {
-      LogWarning("tweens: a frame of " + Seconds(dt) + " s skips " + Seconds(skip) + " loops");
-      n.pos += skip * d;
-      if (n.isSequence) n.cycle += static_cast<int64_t>(skip);
+  if (d > kEps && (target - std::max(from, n.delay)) / d > kMaxLoopsPerFrame) {
+    if (n.pos < n.delay) Run(n, n.delay + d);  // the first loop is played, so that it has started
+    if (!n.killed && !n.completeRequested) {
+      double skip = std::floor((target - n.pos) / d) - 2;
+      if (!n.Infinite()) {
+        double loopNow = std::floor((n.pos - n.delay + kEps) / d);
+        skip = std::min(skip, n.loops - 2 - loopNow);
+      }
+      if (n.loopType == LoopType::Yoyo) skip = 2 * std::floor(skip / 2);
+      if (skip > 0) {
+        LogWarning("tweens: a frame of " + Seconds(dt) + " s skips " + Seconds(skip) + " loops");
+        n.pos += skip * d;
+        if (n.isSequence) n.cycle += static_cast<int64_t>(skip);
+      }
     }
   }
-
-  n.rendering = true;
-  ++busy_;
-  Run(n, target);
+  if (!n.killed && !n.completeRequested) Run(n, target);
   --busy_;
   n.rendering = false;
   if (n.killed) return;
@@ -451,7 +453,7 @@ void TweenManager::Kill(Node& n, bool complete) {
   }
   if (complete) {
     Complete(n);
-  } else {
+  } else if (!n.completeRequested) {  // a completion already asked for goes first, then kills it
     MarkKilled(n);
   }
 }

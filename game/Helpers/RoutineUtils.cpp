@@ -16,9 +16,9 @@ engine::Routine RoutineUtils::WaitForRealTime(float delay) {
     engine::LogWarning("WaitForRealTime(" + std::to_string(delay) + ") is not a valid time; not waiting");
     co_return;
   }
-  const double end = engine::Time::RealtimeSinceStartup() + delay;
-  // Checked at the first step already: a delay that has passed costs no frame.
-  while (engine::Time::RealtimeSinceStartup() < end) co_await engine::WaitForNextFrame();
+  // A delay already over ends at the first step, without costing a frame.
+  if (delay <= 0) co_return;
+  co_await engine::WaitForRealSeconds(delay);
 }
 
 engine::Routine RoutineUtils::ChangeColor(engine::SceneObject* background, float totalTime, engine::Color color) {

@@ -13,7 +13,7 @@
 namespace tween_test {
 
 class TweenTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     sink_ = engine::AddLogSink([this](engine::LogLevel level, const std::string& line) {
       if (level != engine::LogLevel::Info) warnings.push_back(line);
