@@ -227,7 +227,7 @@ void BoxCollider2D::SetSize(Vec2 size) {
     return;
   }
   if (size.x == 0 || size.y == 0)
-    LogWarning("BoxCollider2D on '" + sceneObject().Name() + "' has no area; it takes no part in physics");
+    LogWarning("BoxCollider2D on '" + sceneObject().Name() + "' has no area; it takes no part in physics until it has one");
   size_ = size;
   ShapeChanged();
 }
@@ -252,7 +252,7 @@ void CircleCollider2D::SetRadius(float radius) {
     return;
   }
   if (radius == 0)
-    LogWarning("CircleCollider2D on '" + sceneObject().Name() + "' has no area; it takes no part in physics");
+    LogWarning("CircleCollider2D on '" + sceneObject().Name() + "' has no area; it takes no part in physics until it has one");
   radius_ = radius;
   ShapeChanged();
 }
@@ -278,7 +278,7 @@ std::unique_ptr<Component> CircleCollider2D::Clone() const {
 void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
   if (points.size() < 2 || !AllFinite(points)) {
     LogWarning("EdgeCollider2D on '" + sceneObject().Name() + "': refusing " + std::to_string(points.size()) +
-               " points (needs 2 or more finite points)");
+               " points (it needs 2 or more, all finite)");
     return;
   }
   points_ = std::move(points);
@@ -306,7 +306,7 @@ std::unique_ptr<Component> EdgeCollider2D::Clone() const {
 void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
   if (points.size() < 3 || !AllFinite(points)) {
     LogWarning("PolygonCollider2D on '" + sceneObject().Name() + "': refusing " +
-               std::to_string(points.size()) + " points (needs 3 or more finite points)");
+               std::to_string(points.size()) + " points (it needs 3 or more, all finite)");
     return;
   }
   points_ = std::move(points);

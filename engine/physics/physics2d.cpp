@@ -201,7 +201,7 @@ void Physics2D::ForEachDebugLine(const PhysicsDebugLineSink& sink) {
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, unsigned layerMask) {
   std::vector<Collider2D*> out;
   if (!Finite(point)) {
-    LogWarning("OverlapPoint: ignoring a non-finite point");
+    LogWarning("OverlapPoint: no hits for the point (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
     return out;
   }
   Sync();
@@ -220,7 +220,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, unsigned laye
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, unsigned layerMask) {
   std::vector<Collider2D*> out;
   if (!Finite(center) || !Finite(radius) || radius < 0) {
-    LogWarning("OverlapCircle: ignoring radius " + std::to_string(radius) + " at a centre that must be finite");
+    LogWarning("OverlapCircle: no hits for a circle of radius " + std::to_string(radius) + " at (" +
+               std::to_string(center.x) + ", " + std::to_string(center.y) + ")");
     return out;
   }
   Sync();
@@ -245,7 +246,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radiu
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, unsigned layerMask) {
   std::vector<RaycastHit2D> hits;
   if (!Finite(origin) || !Finite(direction) || std::isnan(distance) || distance < 0) {
-    LogWarning("Raycast: ignoring a ray with a non-finite origin or direction, or distance " +
+    LogWarning("Raycast: no hits for a ray from (" + std::to_string(origin.x) + ", " + std::to_string(origin.y) +
+               ") along (" + std::to_string(direction.x) + ", " + std::to_string(direction.y) + ") over " +
                std::to_string(distance));
     return hits;
   }
@@ -271,7 +273,9 @@ std::vector<RaycastHit2D> PhysicsWorld::RayIntersectionAll(Vec3 origin, Vec3 dir
   std::vector<RaycastHit2D> hits;
   float len = direction.Length();
   if (!Finite(origin) || !Finite(direction) || len < 1e-6f || std::isnan(distance) || distance < 0) {
-    LogWarning("GetRayIntersection: ignoring a ray with a non-finite or zero direction, or distance " +
+    LogWarning("GetRayIntersection: no hits for a ray from (" + std::to_string(origin.x) + ", " +
+               std::to_string(origin.y) + ", " + std::to_string(origin.z) + ") along (" + std::to_string(direction.x) +
+               ", " + std::to_string(direction.y) + ", " + std::to_string(direction.z) + ") over " +
                std::to_string(distance));
     return hits;
   }

@@ -22,9 +22,12 @@ b2BodyType ToB2(RigidbodyType2D t) {
   return b2_staticBody;
 }
 
-bool Refuse(const Rigidbody2D& rb, const char* what, float value) {
-  LogWarning("Rigidbody2D on '" + rb.sceneObject().Name() + "': refusing " + what + " " + std::to_string(value));
-  return true;
+std::string Text(float v) { return std::to_string(v); }
+std::string Text(Vec2 v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")"; }
+
+template <class T>
+void Refuse(const Rigidbody2D& rb, const char* what, T value) {
+  LogWarning("Rigidbody2D on '" + rb.sceneObject().Name() + "': refusing " + what + " " + Text(value));
 }
 }  // namespace
 
@@ -66,7 +69,7 @@ Vec2 Rigidbody2D::Velocity() const { return body_ ? V2(body_->GetLinearVelocity(
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
   if (!Finite(velocity)) {
-    Refuse(*this, "velocity", velocity.x + velocity.y);
+    Refuse(*this, "velocity", velocity);
     return;
   }
   if (type_ == RigidbodyType2D::Static) return;  // Box2D would keep it and feed it to contacts
@@ -92,7 +95,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
   if (!Finite(force)) {
-    Refuse(*this, "force", force.x + force.y);
+    Refuse(*this, "force", force);
     return;
   }
   if (body_) {

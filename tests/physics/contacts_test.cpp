@@ -119,6 +119,8 @@ TEST_F(Contacts, BeginAndEndAreReportedOnceWhateverTheHandlerDoes) {
       {"dynamic to static ends a collision with bodyless ground", false,
        [](SceneObject& a, SceneObject&) { a.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static); },
        1, 1, 1, 1},
+      {"turning into a trigger ends the collision", false,
+       [](SceneObject& a, SceneObject&) { a.GetComponent<Collider2D>()->SetTrigger(true); }, 1, 1, 1, 1},
       {"dynamic to kinematic keeps a collision", false,
        [](SceneObject& a, SceneObject&) {
          auto* rb = a.GetComponent<Rigidbody2D>();
