@@ -1,0 +1,16 @@
+#include "game/CutScenes/Menu/MenuScenes.h"
+
+#include "game/CutScenes/Settings/SettingsScenes.h"
+#include "game/CutScenes/Tutorial/TutorialScenes.h"
+
+namespace game {
+
+void RegisterMenuScenes(engine::Engine& engine) {
+  engine.RegisterScene("Menu", BuildMenuScene);
+  engine.RegisterScene("Settings", BuildSettingsScene);
+  engine.RegisterScene("Credit", BuildCreditScene);
+  engine.RegisterScene("HelpTilt", BuildHelpTiltScene);
+  engine.RegisterScene("HelpTouch", BuildHelpTouchScene);
+}
+
+}  // namespace game
