@@ -1,5 +1,6 @@
 #include "game/CutScenes/Menu/MenuScenes.h"
 
+#include "game/CutScenes/Ending/EndingScene.h"
 #include "game/CutScenes/Settings/SettingsScenes.h"
 #include "game/CutScenes/Tutorial/TutorialScenes.h"
 
@@ -11,6 +12,7 @@ void RegisterMenuScenes(engine::Engine& engine) {
   engine.RegisterScene("Credit", BuildCreditScene);
   engine.RegisterScene("HelpTilt", BuildHelpTiltScene);
   engine.RegisterScene("HelpTouch", BuildHelpTouchScene);
+  engine.RegisterScene("Ending2", BuildEndingScene);
 }
 
 }  // namespace game
