@@ -7,9 +7,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/input/desktop_tilt.h"
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/image.h"
+#include "engine/physics/physics2d.h"
 #include "engine/platform/sdl_sensors.h"
 #include "engine/storage/persistent_data.h"
 
@@ -79,10 +81,19 @@ int DesktopApp::Run(const AppOptions& options, const GameSetup& setup) {
     return 1;
   }
   render_ = std::make_unique<RenderSystem>(sdlRenderer_);
-  StartEngine(options, setup);
-  auto sensors = std::make_unique<SdlSensors>();
-  sensors_ = sensors.get();
-  engine_->input().SetSensors(std::move(sensors));
+  render_->AddDebugLines([](const DebugLineSink& sink) { Physics2D::ForEachDebugLine(sink); });
+  // Sensors go in before the first scene is built: actors decide at creation whether there is
+  // a gyroscope. A machine without sensors of its own gets the simulated device.
+  StartEngine(options, [&](Engine& e) {
+    if (DesktopTiltSensors::DeviceHasMotionSensors()) {
+      auto sensors = std::make_unique<SdlSensors>();
+      sensors_ = sensors.get();
+      e.input().SetSensors(std::move(sensors));
+    } else {
+      e.input().SetSensors(std::make_unique<DesktopTiltSensors>(e.input()));
+    }
+    if (setup) setup(e);
+  });
   UpdateScreenSize();
 
   auto last = std::chrono::steady_clock::now();

@@ -1,0 +1,15 @@
+#pragma once
+// Tilt steering by the speed of turning: the device turning left faster than MinimumChanges
+// steers left, by one step per MinimumChanges of rotation rate. Holding the device still, tilted
+// or not, steers nowhere.
+#include "game/Levels/BasePlayerController.h"
+
+namespace game {
+
+class GyroscopeController : public BasePlayerController {
+ public:
+  void SetupAwake() override;
+  void SetupUpdate() override;
+};
+
+}  // namespace game
