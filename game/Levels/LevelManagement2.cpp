@@ -25,4 +25,57 @@ std::string LevelManagement2::GetNextLevel() {
 
 void LevelManagement2::Start() { engine::DontDestroyOnLoad(&sceneObject()); }
 
+namespace {
+LevelManagement2* NewRun() {
+  engine::SceneObject* holder = engine::CreateObject("LevelManagement");
+  // At once as well as in Start: the hub loads the next scene in the same frame.
+  engine::DontDestroyOnLoad(holder);
+  return holder->AddComponent<LevelManagement2>();
+}
+}  // namespace
+
+LevelManagement2* LevelManagement2::CreateStarRun(bool displayHearts, int numberStars, std::vector<std::string> worlds,
+                                                  std::string world, int easyLevelUntilIndex) {
+  LevelManagement2* run = NewRun();
+  run->Lives = 3;
+  run->NumberStars = numberStars;
+  run->DisplayHearts = displayHearts;
+  run->World = std::move(worlds);
+  run->WorldName = std::move(world);
+  run->IndexLevelEasy = easyLevelUntilIndex;
+  return run;
+}
+
+LevelManagement2* LevelManagement2::CreateRecordRun(bool displayHearts, std::vector<std::string> worlds,
+                                                    std::string world, int currentRecord, bool withSpecialOnly,
+                                                    bool resultIsOnlyFromOneGame) {
+  LevelManagement2* run = NewRun();
+  run->Lives = 1;
+  run->OnlyOneHeart = true;
+  run->NumberStars = -1;
+  run->IsSpecialOnly = withSpecialOnly;
+  run->ResultIsFromOnlyGame = resultIsOnlyFromOneGame;
+  run->ShuffleBagWorld = std::make_unique<ShuffleBag<std::string>>();
+  for (const std::string& level : worlds) run->ShuffleBagWorld->Add(level);
+  run->World = std::move(worlds);
+  run->WorldName = std::move(world);
+  run->DisplayHearts = displayHearts;
+  run->CurrentRecord = currentRecord;
+  return run;
+}
+
+LevelManagement2* LevelManagement2::CreateEndingRun(bool displayHearts, int numberStars,
+                                                    std::vector<std::string> worlds, std::string world,
+                                                    std::string nextSceneName) {
+  LevelManagement2* run = NewRun();
+  run->Lives = 1;
+  run->OnlyOneHeart = true;
+  run->NumberStars = numberStars;
+  run->DisplayHearts = displayHearts;
+  run->World = std::move(worlds);
+  run->WorldName = std::move(world);
+  run->NextSceneName = std::move(nextSceneName);
+  return run;
+}
+
 }  // namespace game

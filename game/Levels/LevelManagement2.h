@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/scene_object.h"
 #include "game/Values/ShuffleBag.h"
 
 namespace game {
@@ -34,6 +35,18 @@ class LevelManagement2 : public engine::Behaviour {
   std::string GetNextLevel();
   bool ContainRecord() const { return NumberStars == -1; }
   void Start() override;
+
+  // The three kinds of run the story hub starts, each on a new scene object that survives
+  // scene loads. A star run plays `worlds` in order with three lives until `numberStars` wins.
+  static LevelManagement2* CreateStarRun(bool displayHearts, int numberStars, std::vector<std::string> worlds,
+                                         std::string world, int easyLevelUntilIndex);
+  // One life, mini-games drawn from a shuffle bag for as long as the player keeps winning;
+  // `currentRecord` is the best score saved for `world` before the run.
+  static LevelManagement2* CreateRecordRun(bool displayHearts, std::vector<std::string> worlds, std::string world,
+                                           int currentRecord, bool withSpecialOnly, bool resultIsOnlyFromOneGame);
+  // One life; a completed run goes on to `nextSceneName` instead of the hub.
+  static LevelManagement2* CreateEndingRun(bool displayHearts, int numberStars, std::vector<std::string> worlds,
+                                           std::string world, std::string nextSceneName);
 };
 
 }  // namespace game
