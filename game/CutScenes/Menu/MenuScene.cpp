@@ -99,7 +99,7 @@ void BuildMenuScene() {
   menu->Cat = cat;
 
   // The sun: copied into the scene on a fresh progress and once world 6 is done.
-  SpriteRenderer* sun = MakeSprite("Sun", "Menu/sun", {6.55f, 3.15f, 2}, kSunOrder);
+  SpriteRenderer* sun = MakeSprite("Sun", "Menu/sun", {6.55f, 2.75f, 2}, kSunOrder);
   sun->transform().SetLocalScale({0.8f, 0.8f, 1});
   sun->sceneObject().AddComponent<engine::CircleCollider2D>()->SetRadius(1.2f);
   sun->sceneObject().GetComponent<engine::CircleCollider2D>()->SetTrigger(true);
@@ -150,9 +150,10 @@ void BuildMenuScene() {
   }
   menu->DogCloudTemplate = Hidden(&dog->sceneObject());
   // The dog flies in from the left at the sun's height and throws from ten units before it.
-  menu->DogCloudInitialPosition = Point("DogCloudInitialPosition", {-13.5f, 2.45f, -2});
-  menu->DogTranslationPoint = Point("DogTranslationPoint", {-3.45f, 2.45f, -2});
-  menu->CameraTranslationPoint = Point("CameraTranslationPoint", {1.2f, 1.1f, -10});
+  menu->DogCloudInitialPosition = Point("DogCloudInitialPosition", {-13.5f, 2.05f, -2});
+  menu->DogTranslationPoint = Point("DogTranslationPoint", {-3.45f, 2.05f, -2});
+  // Low enough that the cat still peeks up between the black bars.
+  menu->CameraTranslationPoint = Point("CameraTranslationPoint", {1.2f, 0.3f, -10});
 }
 
 }  // namespace game
