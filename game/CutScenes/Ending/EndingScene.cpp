@@ -34,7 +34,7 @@ void BuildEndingScene() {
 
   SpriteRenderer* cloudy = MakeSprite("Background", "Ending/cloudy", {0, 0, 19.5f}, -95);
   cloudy->SetSortingLayer("Background");
-  cloudy->transform().SetLocalScale({1.5f, 1.25f, 1});
+  cloudy->transform().SetLocalScale({1.5f, 1.5f, 1});
   cloudy->SetColor({0.78f, 0.8f, 0.88f, 1});
   ending->Background = cloudy;
 

@@ -129,6 +129,8 @@ void BuildMenuScene() {
 
   // The introduction's pieces.
   SpriteRenderer* bar = MakeSprite("BlackBar", "Menu/black_bar", {0, 0, 0}, 0);
+  // Wider than the widest phone.
+  bar->transform().SetLocalScale({1.6f, 1, 1});
   bar->SetSortingLayer("UI");
   bar->SetSortingOrder(800);
   menu->BlackBarTemplate = Hidden(&bar->sceneObject());

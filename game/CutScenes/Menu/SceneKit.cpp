@@ -75,7 +75,7 @@ void MakeDayScenery(float groundTop, bool withGround) {
   // Backdrops are drawn far behind (z) and first (order), so every actor sits in front.
   auto* sky = MakeSprite("Sky", "Backgrounds/sky", {0, 0, 20}, -100);
   sky->SetSortingLayer("Background");
-  sky->transform().SetLocalScale({1.5f, 1.25f, 1});
+  sky->transform().SetLocalScale({1.5f, 1.5f, 1});
   for (float x : {-20.f, 0.f, 20.f}) {
     auto* hills = MakeSprite("Hills", "Backgrounds/hills", {x, groundTop + 1.3f, 19}, -90);
     hills->SetSortingLayer("Background");

@@ -47,7 +47,7 @@ SceneObject* Road() {
 void Sky() {
   SpriteRenderer* sky = MakeSprite("Sky", "Backgrounds/sky", {0, 0, 20}, -100);
   sky->SetSortingLayer("Background");
-  sky->transform().SetLocalScale({3, 1.25f, 1});
+  sky->transform().SetLocalScale({3, 1.5f, 1});
 }
 
 SceneObject* Runner(const char* sprite) {
@@ -72,6 +72,8 @@ LevelManagement2* FirstWorldRun() {
 
 SpriteRenderer* Bar(const char* name, float y, SceneObject* parent) {
   SpriteRenderer* bar = MakeSprite(name, "Menu/black_bar", {0, y, 5}, 800, parent);
+  // Wider than the widest phone.
+  bar->transform().SetLocalScale({1.6f, 1, 1});
   bar->SetSortingLayer("UI");
   return bar;
 }
