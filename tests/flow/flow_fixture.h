@@ -17,6 +17,7 @@
 #include "engine/render/screen_fit.h"
 #include "game/GameSetup.h"
 #include "game/Levels/LevelManagement/LoaderScene.h"
+#include "game/Models/GameDataHelper.h"
 #include "tests/framework/framework_fixture.h"
 
 namespace flow {
@@ -119,6 +120,35 @@ inline Played PlayRun(engine::HeadlessApp& app, const std::string& results,
   }
   out.end = "<timeout on " + ActiveScene() + ">";
   return out;
+}
+
+// Saved progress for a test: completed worlds, the last one, records.
+inline void SeedProgress(const std::vector<std::string>& completed, const std::string& last = "",
+                         const std::vector<std::pair<std::string, int>>& records = {}) {
+  GameData data;
+  for (auto& c : completed) data.CompletedWorlds.Add(c);
+  if (!last.empty()) data.LastSuccessfulWorld = last;
+  if (!records.empty()) {
+    data.Records.emplace();
+    for (auto& [k, v] : records) data.Records->Set(k, v);
+  }
+  GameDataHelper::SaveFile(data);
+}
+
+// The game on a device with or without a gyroscope, stand-ins for `levels`, opened on the
+// probe scene so that a test can seed the progress before it loads the hub.
+inline std::unique_ptr<engine::HeadlessApp> MakeDevice(bool gyroscope, std::vector<std::string> levels = {},
+                                                       int width = 1280) {
+  engine::AppOptions o;
+  o.scene = "LoaderProbe";
+  o.width = width;
+  o.dataDir = FreshDataDir();
+  auto app = std::make_unique<engine::HeadlessApp>(o, [levels](engine::Engine& e) {
+    fixture::SetUpProbe(e, levels);
+    e.RegisterScene("LoaderProbe", BuildLoaderProbe);
+  });
+  app->Sensors().Mutable().hasGyroscope = gyroscope;
+  return app;
 }
 
 // Every log line while it lives.
