@@ -45,7 +45,7 @@ void BuildSettingsScene() {
   Borders borders = MakeBorders();
   MakeDayScenery();
 
-  SpriteRenderer* panel = MakePanel({0, -0.25f, 2}, 12.6f, 6.6f);
+  SpriteRenderer* panel = MakePanel({0, 0.45f, 2}, 12.6f, 5.0f);
   (void)panel;
   // The gear of the menu's settings button marks the screen.
   MakeSprite("Badge", "Menu/button_settings", {0, 3.05f, 1}, kRowOrder + 5);
@@ -100,7 +100,8 @@ void BuildSettingsScene() {
   settings->VibrationIcon = vibration.icon;
 
   // Empty on a device with a gyroscope; the warning replaces it on one without.
-  TextLabel* noGyro = MakeLabel("NoGyro", "", {0, -2.35f, 1}, 26, Color::Hex(0xD23A4A));
+  TextLabel* noGyro = MakeLabel("NoGyro", "", {0, -2.95f, 1}, 26, Color::White());
+  noGyro->SetShadow(kInk, {0.03f, -0.04f});
   noGyro->SetMaxWidth(11.0f);
   noGyro->SetSortingOrder(kRowOrder);
   settings->NoGyro = noGyro;
