@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/examples/demo_scene.h"
+#include "game/CutScenes/Menu/MenuScenes.h"
 #include "game/Levels/LevelManagement/FlowScenes.h"
 #include "game/Levels/LevelScenes.h"
 #include "game/Models/SoundManager.h"
@@ -14,6 +15,7 @@ void SetUpGame(engine::Engine& engine) {
   RegisterCommonPrefabs(engine);
   RegisterLevelScenes(engine);
   RegisterFlowScenes(engine);
+  RegisterMenuScenes(engine);
   engine::RegisterEngineDemo(engine);
   // The main menu places the sound manager before its first frame.
   engine.RegisterTemplate("SoundManager", [] { return CreateSoundManagerObject(); });

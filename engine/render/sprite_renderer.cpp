@@ -11,8 +11,9 @@ void SpriteRenderer::Corners(Vec3 out[4]) const {
   Vec2 size = sprite_->Size();
   float l = -sprite_->pivot.x * size.x, r = l + size.x;
   float b = -sprite_->pivot.y * size.y, t = b + size.y;
-  if (flipX_) std::swap(l, r), l = -l, r = -r;
-  if (flipY_) std::swap(b, t), b = -b, t = -t;
+  // Mirroring about the pivot: the picture's left edge lands where its right edge was.
+  if (flipX_) l = -l, r = -r;
+  if (flipY_) b = -b, t = -t;
   const Affine& m = transform().LocalToWorld();
   out[0] = m.Apply({l, b, 0});
   out[1] = m.Apply({r, b, 0});

@@ -134,10 +134,10 @@ TEST_F(LoaderTest, MissingSceneLogsAndReturnsToTheStoryHub) {
   EXPECT_EQ(Time::TimeScale(), 1);
 
   // The plain transition and a direct load fall back the same way.
-  LoaderScene::CreateTransition("Credit");
+  LoaderScene::CreateTransition("Level02");
   app->Step(40);
   EXPECT_EQ(flow::ActiveScene(), "Story");
-  EXPECT_TRUE(log.Contains("'Credit' is not in the game"));
+  EXPECT_TRUE(log.Contains("'Level02' is not in the game"));
 }
 
 TEST_F(LoaderTest, PlainTransitionLoadsAtBlackAndClearsAfter) {

@@ -210,15 +210,12 @@ TEST(StoryHub, TappingAWorldOnScreenStartsIt) {
   EXPECT_EQ(engine::FindObjectOfType<LevelManagement2>()->WorldName, "1");
 }
 
-TEST(StoryHub, HelpButtonsMarkTheHelpSeenAndComeBackWhenTheHelpIsNotBuilt) {
+TEST(StoryHub, HelpButtonsMarkTheHelpSeenAndOpenTheHelp) {
   auto app = OpenHub(true, {});
-  flow::LogCatcher log;
   Hub()->Choose("0");
-  app->Step(2);
-  EXPECT_EQ(flow::ActiveScene(), "Story");
-  EXPECT_TRUE(log.Contains("'HelpTilt' is not in the game"));
   EXPECT_TRUE(GameDataHelper::LoadFile().CompletedWorlds.Contains("0"));
-  EXPECT_TRUE(Shown("1"));
+  app->Step(90);
+  EXPECT_EQ(flow::ActiveScene(), "HelpTilt");
 }
 
 TEST(StoryHub, EnteringTheHubEndsAnyRun) {

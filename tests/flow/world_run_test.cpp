@@ -90,14 +90,21 @@ TEST(WorldRun, EndingRunGoesOnToItsNextScene) {
   EXPECT_TRUE(GameDataHelper::LoadFile().CompletedWorlds.Contains("7"));
 }
 
-TEST(WorldRun, EndingSceneNotBuiltYetFallsBackToTheHub) {
+TEST(WorldRun, ACompletedEndingRunGoesOnToTheEnding) {
   auto app = StartRun([] { return LevelManagement2::CreateEndingRun(true, 1, {"Level54"}, "7", "Ending2"); },
+                      {"Level54"});
+  flow::PlayRun(*app, "W");  // the ending keeps playing: the run's player just stops there
+  EXPECT_EQ(flow::ActiveScene(), "Ending2");
+  EXPECT_TRUE(GameDataHelper::LoadFile().CompletedWorlds.Contains("7"));
+}
+
+TEST(WorldRun, ARunWhoseNextSceneIsMissingFallsBackToTheHub) {
+  auto app = StartRun([] { return LevelManagement2::CreateEndingRun(true, 1, {"Level54"}, "7", "NoSuchEnding"); },
                       {"Level54"});
   flow::LogCatcher log;
   flow::Played p = flow::PlayRun(*app, "W");
   EXPECT_EQ(p.end, "Story");
-  EXPECT_TRUE(log.Contains("'Ending2' is not in the game"));
-  EXPECT_TRUE(GameDataHelper::LoadFile().CompletedWorlds.Contains("7"));
+  EXPECT_TRUE(log.Contains("'NoSuchEnding' is not in the game"));
 }
 
 TEST(WorldRun, StoryMiniGameNotBuiltYetSendsTheRunHome) {

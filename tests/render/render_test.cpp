@@ -10,6 +10,7 @@
 #include "engine/platform/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_element.h"
@@ -145,6 +146,45 @@ TEST(Sprites, BoundsFollowTheTransformAndMissingArtIsVisible) {
   auto missing = Sprites::Get("No/such/picture");
   ASSERT_TRUE(missing && missing->image);
   EXPECT_EQ(missing->w, 32);
+}
+
+}  // namespace
+
+namespace {
+
+// Left half red, right half blue.
+std::shared_ptr<Image> HalfAndHalf() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto* px = static_cast<Uint32*>(s->pixels);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) px[y * 20 + x] = x < 10 ? 0xFFFF0000 : 0xFF0000FF;
+  return std::make_shared<Image>("halves", s);
+}
+
+TEST(Sprites, FlipXMirrorsThePictureAboutItsPivot) {
+  for (bool flip : {false, true}) {
+    Engine engine;
+    engine.SetScreenSize(200, 100);
+    SceneObject* cam = CreateObject("cam");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(0.5f);  // 100 px per unit
+    auto sprite = Sprites::Make(HalfAndHalf(), {0.5f, 0.5f}, 20);  // one unit wide
+    CreateObject("s")->AddComponent<SpriteRenderer>(sprite)->SetFlipX(flip);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    {
+      RenderSystem render(r);
+      render.Render();
+      SDL_RenderPresent(r);
+      auto* px = static_cast<Uint32*>(target->pixels);
+      Uint32 left = px[50 * 200 + 70], right = px[50 * 200 + 130];
+      EXPECT_EQ(left & 0xFFFFFF, flip ? 0x0000FFu : 0xFF0000u) << "flip " << flip;
+      EXPECT_EQ(right & 0xFFFFFF, flip ? 0xFF0000u : 0x0000FFu) << "flip " << flip;
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The scene "Ending2".
+void BuildEndingScene();
+
+}  // namespace game

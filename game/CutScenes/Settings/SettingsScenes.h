@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// Builders of the scenes "Settings" and "Credit".
+void BuildSettingsScene();
+void BuildCreditScene();
+
+}  // namespace game

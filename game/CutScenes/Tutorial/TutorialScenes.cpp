@@ -1,0 +1,109 @@
+// The help scenes: coloured panels on the day sky, each with the cat, a phone and a mark.
+#include "game/CutScenes/Tutorial/TutorialScenes.h"
+
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/CutScenes/Menu/SceneKit.h"
+#include "game/CutScenes/Tutorial/HelpTilt.h"
+#include "game/CutScenes/Tutorial/TapSmartphone.h"
+
+namespace game {
+
+using namespace scenekit;
+using engine::SpriteRenderer;
+using engine::Sprites;
+
+namespace {
+
+constexpr int kPanelOrder = 10;
+constexpr int kPictureOrder = 20;
+constexpr int kCatOrder = 25;
+constexpr int kMarkOrder = 30;
+
+// Final colours: light panels so the marks in the full tone stand out on them.
+constexpr Color kRedPanel = Color::Hex(0xFFA3A8);
+constexpr Color kRedMark = Color::Hex(0xFF5C64);
+constexpr Color kGreenPanel = Color::Hex(0xA3EDBE);
+constexpr Color kGreenMark = Color::Hex(0x2E9E57);
+
+SpriteRenderer* Panel(const char* name, Vec3 p, Vec3 scale, Color c) {
+  SpriteRenderer* s = MakeSprite(name, "Help/panel", p, kPanelOrder);
+  s->transform().SetLocalScale(scale);
+  s->SetColor(c);
+  return s;
+}
+
+SpriteRenderer* Mark(const char* name, const char* sprite, Vec3 p, Color c) {
+  SpriteRenderer* s = MakeSprite(name, sprite, p, kMarkOrder);
+  s->transform().SetLocalScale({0.55f, 0.55f, 1});
+  s->SetColor(c);
+  return s;
+}
+
+SpriteRenderer* ContinueHint() {
+  // The back arrow turned round: "go on".
+  SpriteRenderer* s = MakeSprite("ContinueHint", "UI/back_button", {7.6f, -4.0f, 0}, kMarkOrder);
+  s->transform().SetLocalScale({0.9f, 0.9f, 1});
+  SetMirrored(&s->sceneObject(), true);
+  return s;
+}
+
+void TapIcon(Vec3 p, float scale) {
+  std::vector<engine::SpritePtr> frames = Sprites::Frames("Icons/tap");
+  SpriteRenderer* s = MakeSprite("TapSmartphone", "Icons/tap/00", p, kPictureOrder);
+  s->transform().SetLocalScale({scale, scale, 1});
+  auto* tap = s->sceneObject().AddComponent<TapSmartphone>();
+  tap->Sprites = frames;
+  tap->Renderer = s;
+  tap->FrameSeconds = 0.35f;
+  // Keeps tapping for as long as anyone watches.
+  tap->MaxLoop = 1 << 20;
+}
+
+}  // namespace
+
+void BuildHelpTiltScene() {
+  MakeCamera();
+  MakeBorders();
+  MakeDayScenery();
+  MakeSceneryClouds();
+  auto* help = engine::CreateObject("HelpTilt")->AddComponent<HelpTilt>();
+
+  // The wrong way: tipping the phone towards and away.
+  help->RedBackground = Panel("RedBackground", {-4.2f, 0.15f, 5}, {0.98f, 1.2f, 1}, kRedPanel);
+  help->RedIcon = Mark("RedIcon", "Help/mark_wrong", {-7.25f, 2.85f, 0}, kRedMark);
+  SpriteRenderer* pitch = MakeSprite("PhonePitch", "Help/phone_pitch", {-4.2f, 1.05f, 1}, kPictureOrder);
+  pitch->transform().SetLocalScale({0.95f, 0.95f, 1});
+  help->RedCat = MakeSprite("RedCat", "Characters/cat_sad", {-4.2f, -1.75f, 0}, kCatOrder);
+  help->RedCat->transform().SetLocalScale({1.3f, 1.3f, 1});
+
+  // The right way: turning it like a steering wheel.
+  help->GreenBackground = Panel("GreenBackground", {4.2f, 0.15f, 5}, {0.98f, 1.2f, 1}, kGreenPanel);
+  help->GreenIcon = Mark("GreenIcon", "Help/mark_right", {7.25f, 2.85f, 0}, kGreenMark);
+  SpriteRenderer* phone = MakeSprite("Smartphone", "Icons/tilt/01", {4.2f, 1.05f, 1}, kPictureOrder);
+  phone->transform().SetLocalScale({1.9f, 1.9f, 1});
+  auto* rock = phone->sceneObject().AddComponent<TiltRotation>();
+  rock->Angle = 16;
+  rock->Loops = -1;
+  help->Smartphone = phone;
+  help->GreenCat = MakeSprite("GreenCat", "Characters/cat_happy", {4.2f, -1.75f, 0}, kCatOrder);
+  help->GreenCat->transform().SetLocalScale({1.3f, 1.3f, 1});
+
+  help->ContinueHint = ContinueHint();
+}
+
+void BuildHelpTouchScene() {
+  MakeCamera();
+  MakeBorders();
+  MakeDayScenery();
+  MakeSceneryClouds();
+  auto* help = engine::CreateObject("HelpTouch")->AddComponent<HelpTouch>();
+  help->GreenBackground = Panel("GreenBackground", {0, 0.15f, 5}, {1.15f, 1.2f, 1}, kGreenPanel);
+  help->GreenIcon = Mark("GreenIcon", "Help/mark_right", {3.85f, 2.85f, 0}, kGreenMark);
+  TapIcon({1.75f, -0.1f, 1}, 2.2f);
+  help->GreenCat = MakeSprite("GreenCat", "Characters/cat_happy", {-2.4f, -0.75f, 0}, kCatOrder);
+  help->GreenCat->transform().SetLocalScale({1.6f, 1.6f, 1});
+  help->ContinueHint = ContinueHint();
+}
+
+}  // namespace game

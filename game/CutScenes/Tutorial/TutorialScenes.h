@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+void BuildHelpTiltScene();
+void BuildHelpTouchScene();
+
+}  // namespace game

@@ -1,0 +1,77 @@
+// The ending: the story's timers, the skip button, the way back to the hub, the closing line.
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "game/CutScenes/Ending/Ending.h"
+#include "menus_fixture.h"
+
+using namespace menus;
+
+namespace {
+
+Ending* TheEnding() { return Game::Find<Ending>(); }
+
+}  // namespace
+
+TEST(EndingStory, SkipJumpsToTheFinalPictureAndTheNextTouchLeaves) {
+  Game g({.scene = "Ending2"});
+  g.Step();
+  Ending* ending = TheEnding();
+  ASSERT_NE(ending, nullptr);
+  SceneObject* skip = &ending->Skip->sceneObject();
+  g.Tap(skip);
+  EXPECT_TRUE(ending->CanBeTouched());
+  EXPECT_FALSE(skip->ActiveSelf());
+  EXPECT_NEAR(ending->Cat->transform().Position().x, Ending::CatStopX, 1e-4f);
+  EXPECT_EQ(Game::Panels(), 0) << "the skip touch does nothing else";
+  g.Seconds(3.1f);
+  EXPECT_FLOAT_EQ(ending->ClosingLabel->GetColor().a, 1.f);
+  EXPECT_FLOAT_EQ(ending->Mossbrook->GetColor().a, 1.f);
+  EXPECT_FLOAT_EQ(ending->Sun->GetColor().a, 1.f);
+  EXPECT_FALSE(ending->Cloud) << "the cloud has given way to the sun";
+  g.TapAt({0, 0, 0});
+  EXPECT_TRUE(g.UntilScene("Story", 1.0f));
+}
+
+TEST(EndingStory, TouchesWaitForTheEndAndTheSkipButtonStopsReactingBeforeIt) {
+  Game g({.scene = "Ending2"});
+  g.Step();
+  Ending* ending = TheEnding();
+  auto* skipCollider = ending->Skip->sceneObject().GetComponent<engine::Collider2D>();
+  // The cat walks 5 s; the skip button goes 7.8 s after it stops, the story ends 8.8 s after.
+  g.Seconds(5 + 7.7f);
+  EXPECT_TRUE(skipCollider->Enabled());
+  g.TapAt({0, 0, 0});
+  EXPECT_EQ(Game::Panels(), 0);
+  g.Seconds(0.2f);
+  EXPECT_FALSE(skipCollider->Enabled());
+  g.Tap(&ending->Skip->sceneObject());
+  EXPECT_FALSE(ending->CanBeTouched()) << "a late touch on the fading skip button skips nothing";
+  g.Seconds(1.0f);
+  EXPECT_TRUE(ending->CanBeTouched());
+  g.TapAt({0, 0, 0});
+  g.TapAt({0, 0, 0});
+  EXPECT_EQ(Game::Panels(), 1);
+  EXPECT_TRUE(g.UntilScene("Story", 1.0f));
+}
+
+TEST(EndingStory, ClosingLineInTheDeviceLanguage) {
+  LanguageGuard guard;
+  struct Case {
+    const char* lang;
+    const char* line;
+  } cases[] = {
+      {"en", "Thank you for playing!"},
+      {"ru", "Thank you for playing!"},
+      {"fr", "Merci d'avoir jou\xC3\xA9 !"},
+  };
+  for (const Case& c : cases) {
+    Lang::Use(c.lang);
+    Game g({.scene = "Ending2"});
+    g.Step();
+    EXPECT_EQ(TheEnding()->ClosingLabel->Text(), c.line) << c.lang;
+    EXPECT_FLOAT_EQ(TheEnding()->ClosingLabel->GetColor().a, 0.f) << "hidden until the end";
+  }
+}
