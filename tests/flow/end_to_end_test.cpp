@@ -1,12 +1,13 @@
-// The road of a record world, played through the real hub, the screen between mini-games,
-// the objective panel and the real shell game "Level16": three wins and a loss, then the
-// record saved and shown in the hub's bubble.
+// The road of a record world from the main menu: the introduction on the first press of play,
+// the real hub, the screen between mini-games, the objective panel and the real shell game
+// "Level16": three wins and a loss, then the record saved and shown in the hub's bubble.
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/ui/ui_element.h"
 #include "flow_fixture.h"
+#include "game/CutScenes/Menu/Menu.h"
 #include "game/CutScenes/Story.h"
 #include "game/Levels/Level16/Level16Controller.h"
 #include "game/Levels/LevelManagement2.h"
@@ -28,11 +29,21 @@ SceneObject* WrongCup(const Level16Controller* c) {
   return nullptr;
 }
 
-TEST(EndToEnd, RecordWorldCupFromTheHubAndBack) {
+TEST(EndToEnd, FromTheMenuThroughTheIntroductionToARecordInTheHub) {
   auto app = flow::MakeDevice(true);
-  // World 5 done: the record world "cup" is open; its best so far is 2.
-  flow::SeedProgress({"-1", "0", "1", "2", "3", "4", "5"}, "", {{"cup", 2}});
-  app->engine().LoadSceneNow("Story");
+  // World 5 done, so the record world "cup" is open (best so far 2); the introduction has
+  // never been seen.
+  flow::SeedProgress({"0", "1", "2", "3", "4", "5"}, "", {{"cup", 2}});
+  app->engine().LoadSceneNow("Menu");
+  app->Step(30);
+  Menu* menu = engine::FindObjectOfType<Menu>();
+  ASSERT_NE(menu, nullptr);
+  app->TapWorld(menu->PlayButton->transform().Position());
+  app->Step(2);
+  EXPECT_TRUE(menu->IntroductionStarted());
+  for (int f = 0; f < 60 * 40 && flow::ActiveScene() != "Story"; ++f) app->Step();
+  ASSERT_EQ(flow::ActiveScene(), "Story") << "the introduction ends in the hub";
+  EXPECT_TRUE(GameDataHelper::LoadFile().IntroductionPlayed());
   app->Step(60);
   Story* hub = engine::FindObjectOfType<Story>();
   ASSERT_EQ(hub->FindButton("cup")->RecordBubbleText->Text(), "2");
