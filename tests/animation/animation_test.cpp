@@ -1,6 +1,7 @@
 // Flip-book actors: the frame clock, one-shot and looping animations, the end-of-animation
 // notifications, frames from a resource folder, the simplest tilt-steered actor, and one-shot
 // effects that remove themselves.
+#include "../support/log_watch.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,20 +63,7 @@ class Bench {
   std::unique_ptr<engine::HeadlessApp> app_;
 };
 
-class LogWatch {
- public:
-  explicit LogWatch(std::string needle) : needle_(std::move(needle)) {
-    id_ = engine::AddLogSink([this](engine::LogLevel, const std::string& line) {
-      if (line.find(needle_) != std::string::npos) lines.push_back(line);
-    });
-  }
-  ~LogWatch() { engine::RemoveLogSink(id_); }
-  std::vector<std::string> lines;
-
- private:
-  std::string needle_;
-  int id_ = 0;
-};
+using testsupport::LogWatch;
 
 struct CountingAnimation : AnimationController {
   int finished = 0, updates = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // An empty scene to put tilt-steered actors in, with scripted sensors and keys, stepped at
 // exactly 1/60 s. Device tilt is given in degrees to the right, the device held upright.
+#include "../support/log_watch.h"
 #include <cmath>
 #include <memory>
 #include <string>
@@ -62,20 +63,6 @@ class TiltBench {
   std::unique_ptr<engine::HeadlessApp> app_;
 };
 
-// Collects log lines that contain `needle`.
-class LogWatch {
- public:
-  explicit LogWatch(std::string needle) : needle_(std::move(needle)) {
-    id_ = engine::AddLogSink([this](engine::LogLevel, const std::string& line) {
-      if (line.find(needle_) != std::string::npos) lines.push_back(line);
-    });
-  }
-  ~LogWatch() { engine::RemoveLogSink(id_); }
-  std::vector<std::string> lines;
-
- private:
-  std::string needle_;
-  int id_ = 0;
-};
+using testsupport::LogWatch;
 
 }  // namespace bench
