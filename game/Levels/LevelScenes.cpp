@@ -1,8 +1,12 @@
 #include "game/Levels/LevelScenes.h"
 
+#include "game/Levels/Level21/Level21Scene.h"
+
 namespace game {
 
 // One line per mini-game, in level order. Each LevelNN/LevelNNScene.h declares its builder.
-void RegisterLevelScenes(engine::Engine& /*engine*/) {}
+void RegisterLevelScenes(engine::Engine& engine) {
+  RegisterLevel21(engine);
+}
 
 }  // namespace game
