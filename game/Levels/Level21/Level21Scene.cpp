@@ -56,7 +56,7 @@ SceneObject* BuildUfo() {
   SceneObject* header = engine::CreateObject("header", ufo);
   header->transform().SetLocalPosition({0, -0.31f, 0});
   // Problems show above every saucer, so the one being asked is never hidden.
-  AddText(header, "Default", 20, kInk, 0.07f)->text = "?";
+  AddText(header, "Default", 20, kInk, 0.066f)->text = "?";
 
   SceneObject* bottom = engine::CreateObject("bottom", ufo);
   bottom->transform().SetLocalPosition({0, -0.98f, 0});
