@@ -46,20 +46,20 @@ AudioClipPtr AudioClip::FromPcm16(std::string name, int frequency, int channels,
 
 AudioClipPtr AudioClips::LoadFile(const std::filesystem::path& file, std::string name) {
   // SDL_LoadWAV needs no audio device, so clips load the same in tests and on a phone.
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) {
+  if (!SDL_LoadWAV(file.string().c_str(), &wavFormat, &buffer, &length)) {
     LogError("audio: cannot load clip '" + name + "' from " + file.string() + ": " + SDL_GetError());
     return nullptr;
   }
   std::vector<uint8_t> pcm(buffer, buffer + length);
   SDL_FreeWAV(buffer);
-  if (spec.freq <= 0 || spec.channels == 0) {
+  if (wavFormat.freq <= 0 || wavFormat.channels == 0) {
     LogError("audio: clip '" + name + "' has no usable format");
     return nullptr;
   }
-  return std::make_shared<AudioClip>(std::move(name), spec.freq, spec.format, spec.channels, std::move(pcm));
+  return std::make_shared<AudioClip>(std::move(name), wavFormat.freq, wavFormat.format, wavFormat.channels, std::move(pcm));
 }
 
 AudioClipPtr AudioClips::Get(std::string_view name) {

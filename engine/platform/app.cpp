@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/image.h"
+#include "engine/physics/physics2d.h"
 #include "engine/platform/sdl_sensors.h"
 #include "engine/storage/persistent_data.h"
 
@@ -79,6 +80,7 @@ int DesktopApp::Run(const AppOptions& options, const GameSetup& setup) {
     return 1;
   }
   render_ = std::make_unique<RenderSystem>(sdlRenderer_);
+  render_->AddDebugLines([](const DebugLineSink& sink) { Physics2D::ForEachDebugLine(sink); });
   StartEngine(options, setup);
   auto sensors = std::make_unique<SdlSensors>();
   sensors_ = sensors.get();

@@ -77,14 +77,11 @@ Bounds TextLabel::WorldBounds() const {
 }
 
 std::unique_ptr<Component> TextLabel::Clone() const {
-  auto t = std::make_unique<TextLabel>(text_, fontSize_);
-  t->color_ = color_;
-  t->bold_ = bold_;
+  auto t = std::make_unique<TextLabel>();
+  static_cast<TextContent&>(*t) = *this;
   t->anchor_ = anchor_;
   t->align_ = align_;
   t->maxWidth_ = maxWidth_;
-  t->shadow_ = shadow_;
-  t->shadowOffset_ = shadowOffset_;
   CopyRenderableFieldsTo(*t);
   return t;
 }

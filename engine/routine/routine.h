@@ -101,6 +101,7 @@ class RoutineWait {
   bool await_suspend(std::coroutine_handle<> h);
   void await_resume() const noexcept {}
 
+  // Filled by the wait functions below, read by the routine runner.
   Kind kind_ = Kind::NextFrame;
   double seconds_ = 0;   // requested wait
   double deadline_ = 0;  // on the clock of the wait, set when it begins

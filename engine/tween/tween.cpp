@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -533,6 +534,11 @@ Tween Tween::Fade(TextLabel* t, float to, float d) {
 }
 Tween Tween::FontSize(TextLabel* t, float to, float d) { return FontSizeTween(t, to, d); }
 Tween Tween::FontSize(UIText* t, float to, float d) { return FontSizeTween(t, to, d); }
+Tween Tween::Volume(AudioSource* t, float to, float d) {
+  auto get = [](AudioSource& a) { return a.Volume(); };
+  auto set = [](AudioSource& a, float v) { a.SetVolume(v); };
+  return Make(Property(t, to, kAll, get, set), d, t, "Volume");
+}
 
 Tween Tween::To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,
                 std::shared_ptr<LifeToken> life) {
@@ -545,6 +551,7 @@ Tween Tween::To(std::function<float()> getter, std::function<void(float)> setter
 
 Tween Tween::To(const Object* owner, std::function<float()> getter, std::function<void(float)> setter, float to,
                 float duration) {
+  if (!owner) LogWarning("tweens: To without an owner does nothing");
   Tween t = To(std::move(getter), std::move(setter), to, duration, LifeOf(owner));
   if (Node* n = TweenAccess::Resolve(t)) n->targetKey = owner;
   return t;

@@ -27,6 +27,7 @@ class UIImage;
 class UIText;
 class TextLabel;
 class Camera;
+class AudioSource;
 class Tween;
 class Sequence;
 struct TweenAccess;
@@ -66,7 +67,8 @@ class TweenControls {
   // Groups it under `target` for Tween::KillTarget and kills it when `target` is destroyed.
   Self& SetTarget(const Object* target);
   Self& OnStart(std::function<void()> callback);
-  // Called once when it reaches its end (played or completed), not when killed.
+  // Called when it reaches its end (played or completed; in every loop of a looping sequence
+  // around it), not when killed.
   Self& OnComplete(std::function<void()> callback);
   // Called once when it stops for any reason (after OnComplete when it completed).
   Self& OnKill(std::function<void()> callback);
@@ -138,10 +140,10 @@ class Tween : public TweenControls<Tween> {
   static Tween Fade(TextLabel* target, float to, float duration);
   static Tween FontSize(TextLabel* target, float to, float duration);
   static Tween FontSize(UIText* target, float to, float duration);
+  static Tween Volume(AudioSource* target, float to, float duration);
 
   // ---- any value through a getter and a setter ----
-  // `life` (may be null) stops the tween once the thing behind the getter and setter is gone;
-  // audio volumes go through here with the source's Life().
+  // `life` (may be null) stops the tween once the thing behind the getter and setter is gone.
   static Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,
                   std::shared_ptr<LifeToken> life = nullptr);
   static Tween To(const Object* owner, std::function<float()> getter, std::function<void(float)> setter,

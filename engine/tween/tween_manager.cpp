@@ -62,6 +62,11 @@ void Locate(const Node& n, double p, int64_t& loop, double& c) {
     c = Mirrored(n, loop) ? 0 : d;
     return;
   }
+  if (n.loops == 1) {  // most tweens: no loop arithmetic
+    loop = 0;
+    c = active > d - kEps ? d : (active < kEps ? 0 : active);
+    return;
+  }
   double k = std::floor((active + kEps) / d);
   if (!n.Infinite() && k > n.loops - 1) k = n.loops - 1;
   double local = std::clamp(active - k * d, 0.0, d);
@@ -443,6 +448,7 @@ void TweenManager::Finish(Node& n) { MarkKilled(n); }
 void TweenManager::MarkKilled(Node& n) {
   if (n.killed) return;
   n.killed = true;
+  garbage_ = true;
   Fire(n.onKill);
 }
 
@@ -542,6 +548,7 @@ bool TweenManager::AddNode(Node& seq, Node& el, double at, const char* how) {
     el.loops = 1;
   }
   el.parent = &seq;
+  garbage_ = true;  // it leaves the list of outermost tweens
   Child child;
   child.kind = Child::Kind::Node;
   child.start = at;
@@ -587,7 +594,8 @@ void Extract(Node* n, std::vector<std::unique_ptr<Node>>& slots, std::vector<uin
 }  // namespace
 
 void TweenManager::Collect() {
-  if (busy_ > 0) return;
+  if (busy_ > 0 || !garbage_) return;
+  garbage_ = false;
   std::vector<std::unique_ptr<Node>> graveyard;
   auto sweep = [&](std::vector<Node*>& list) {
     size_t kept = 0;

@@ -140,6 +140,7 @@ class TweenManager {
   std::vector<tween_detail::Node*> pending_;  // created since the last BeginFrame
   int busy_ = 0;                              // > 0 while any timeline is being played
   bool stepLimitLogged_ = false;
+  bool garbage_ = false;  // something was killed or nested since the last Collect
 };
 
 }  // namespace engine

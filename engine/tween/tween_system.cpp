@@ -1,55 +1,28 @@
 #include "engine/tween/tween_system.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {
-
+// The engine owns the system; this only saves handles a search of the subsystem list.
 TweenSystem* g_system = nullptr;
-
-// Owns the system for as long as the engine keeps its scene object. Both OnDetach (the
-// engine frees the object) and the destructor (an object freed without detaching, as in the
-// last moments of an engine teardown) end it.
-class TweenSystemHost : public Component {
- public:
-  TweenSystemHost() : system_(std::make_unique<TweenSystem>()) {
-    g_system = system_.get();
-    Engine::Get().AddSubsystem(system_.get());
-  }
-  ~TweenSystemHost() override { Release(); }
-
-  TweenSystem* System() const { return system_.get(); }
-
- protected:
-  void OnDetach() override { Release(); }
-
- private:
-  void Release() {
-    if (!system_) return;
-    if (Engine* e = Engine::Current()) e->RemoveSubsystem(system_.get());
-    if (g_system == system_.get()) g_system = nullptr;
-    system_.reset();
-  }
-  std::unique_ptr<TweenSystem> system_;
-};
-
 }  // namespace
+
+TweenSystem::TweenSystem() { g_system = this; }
+
+TweenSystem::~TweenSystem() {
+  // Gone for handles first: what the callbacks and routine frames hold may call back while freed.
+  if (g_system == this) g_system = nullptr;
+  // Routines first: their frames may still hold tween handles, never the other way round.
+  preStage_.reset();
+}
 
 TweenSystem* TweenSystem::Existing() { return g_system; }
 
 TweenSystem* TweenSystem::Get() {
   if (g_system) return g_system;
   Engine* engine = Engine::Current();
-  if (!engine) return nullptr;
-  SceneObject* holder = engine->CreateObject("[TweenSystem]");
-  engine->DontDestroyOnLoad(holder);
-  return holder->AddComponent<TweenSystemHost>()->System();
-}
-
-TweenSystem::~TweenSystem() {
-  // Routines first: their frames may still hold tween handles, never the other way round.
-  preStage_.reset();
+  return engine ? &engine->EnsureSubsystem<TweenSystem>() : nullptr;
 }
 
 void TweenSystem::BeginFrame() { tweens_.BeginFrame(); }

@@ -1,8 +1,7 @@
 #pragma once
-// The engine subsystem that runs the tweens and, just before them, the routines. It exists
-// whenever an engine does: the first tween or routine creates it, registers it with the
-// running engine and parks its owner on a hidden scene object that survives scene loads, so
-// the engine's own teardown (which frees every scene object) removes and frees it too.
+// The engine subsystem that runs the tweens and, just before them, the routines. The engine
+// creates and owns it on first use (Engine::EnsureSubsystem) and frees it after the scene
+// objects when it shuts down, so it exists whenever an engine does.
 #include <memory>
 
 #include "engine/core/subsystem.h"
@@ -34,7 +33,10 @@ class TweenSystem : public Subsystem {
   void AfterUpdate() override;
   void ObjectDestroyed(SceneObject& object) override;
 
+  TweenSystem();
   ~TweenSystem() override;
+  TweenSystem(const TweenSystem&) = delete;
+  TweenSystem& operator=(const TweenSystem&) = delete;
 
  private:
   std::unique_ptr<FrameStage> preStage_;

@@ -100,13 +100,10 @@ void UIText::DrawElement(DrawContext& ctx, const Affine& m, float pixelsPerUnit)
 }
 
 std::unique_ptr<Component> UIText::Clone() const {
-  auto t = std::make_unique<UIText>(text_, fontSize_);
-  t->color_ = color_;
-  t->bold_ = bold_;
+  auto t = std::make_unique<UIText>();
+  static_cast<TextContent&>(*t) = *this;
   t->alignment_ = alignment_;
   t->wrap_ = wrap_;
-  t->shadow_ = shadow_;
-  t->shadowOffset_ = shadowOffset_;
   CopyElementFieldsTo(*t);
   return t;
 }

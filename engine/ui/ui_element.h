@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/render/font.h"
 #include "engine/render/sprite.h"
+#include "engine/render/text_content.h"
 #include "engine/render/text_label.h"
 
 namespace engine {
@@ -75,41 +76,21 @@ class UIImage : public UIElement {
 };
 
 // Text inside the rectangle; font size in canvas units.
-class UIText : public UIElement {
+class UIText : public UIElement, public TextContent {
  public:
   UIText() = default;
-  explicit UIText(std::string text, float fontSize = 36) : text_(std::move(text)), fontSize_(fontSize) {}
-  const std::string& Text() const { return text_; }
-  void SetText(std::string t) { text_ = std::move(t); }
-  Color GetColor() const { return color_; }
-  void SetColor(Color c) { color_ = c; }
-  void SetAlpha(float a) { color_.a = a; }
-  float FontSize() const { return fontSize_; }
-  void SetFontSize(float s) { fontSize_ = s > 0 ? s : 0; }
-  bool Bold() const { return bold_; }
-  void SetBold(bool b) { bold_ = b; }
+  explicit UIText(std::string text, float fontSize = 36) : TextContent(std::move(text), fontSize) {}
   TextAnchor Alignment() const { return alignment_; }
   void SetAlignment(TextAnchor a) { alignment_ = a; }
   bool Wrap() const { return wrap_; }
   void SetWrap(bool w) { wrap_ = w; }
-  // An outline-like shadow offset in canvas units (alpha 0 = none).
-  void SetShadow(Color c, Vec2 offset) {
-    shadow_ = c;
-    shadowOffset_ = offset;
-  }
 
   void DrawElement(DrawContext& ctx, const Affine& toTarget, float pixelsPerUnit) override;
   std::unique_ptr<Component> Clone() const override;
 
  private:
-  std::string text_;
-  float fontSize_ = 36;
-  Color color_ = Color::White();
-  bool bold_ = true;
   TextAnchor alignment_ = TextAnchor::Center;
   bool wrap_ = true;
-  Color shadow_ = Color::Clear();
-  Vec2 shadowOffset_;
 };
 
 // Calls its listeners when a touch or click starts and ends on its rectangle.

@@ -265,6 +265,33 @@ TEST_F(TweenTest, RealTimeSequencesRunAtTimeScaleZeroAndCanFreezeTheGame) {
   EXPECT_TRUE(gameTween.IsActive());
 }
 
+// The first tween of a run may well come from a button listener, inside the UI subsystem's hook.
+class FirstTweenInAHook : public Subsystem {
+ public:
+  void AfterLateUpdate() override {
+    if (tween.IsActive() || done) return;
+    done = true;
+    tween = Tween::Move(target, {1, 0, 0}, 0.1f);
+  }
+  SceneObject* target = nullptr;
+  Tween tween;
+  bool done = false;
+};
+
+TEST_F(TweenTest, TheFirstTweenMayBeCreatedInsideAnotherSubsystemsHook) {
+  FirstTweenInAHook hook;
+  Subsystem after;  // the engine's walk goes on past the hook once the new subsystem joined
+  hook.target = CreateObject("o");
+  engine.AddSubsystem(&hook);
+  engine.AddSubsystem(&after);
+  Frames(10);
+  EXPECT_TRUE(hook.done);
+  EXPECT_FALSE(hook.tween.IsActive());
+  EXPECT_EQ(hook.target->transform().Position(), (Vec3{1, 0, 0}));
+  engine.RemoveSubsystem(&hook);
+  engine.RemoveSubsystem(&after);
+}
+
 // ---------------------------------------------------------------- targets that die
 
 TEST_F(TweenTest, ADestroyedTargetStopsItsTweenButNotTheSequenceAroundIt) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -259,8 +260,11 @@ TEST_F(TweenTest, GenericValuesThroughGettersAndSetters) {
   auto token = std::make_shared<LifeToken>();
   float other = 0;
   Tween byToken = Tween::To([&] { return other; }, [&](float v) { other = v; }, 1, 1, token);
+  auto* source = CreateObject("music")->AddComponent<AudioSource>();
+  Tween::Volume(source, 0.5f, 1).SetEase(Ease::Linear);
   Step(0.26);
   EXPECT_EQ(score, 3);
+  EXPECT_NEAR(source->Volume(), 0.87f, 1e-4);
   EXPECT_NEAR(volume, 0.74f, 1e-4);
   EXPECT_TRUE(Tween::IsTweening(owner));
   Destroy(owner);
