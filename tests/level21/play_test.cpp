@@ -71,7 +71,7 @@ TEST(Level21Play, EachVariantIsLostWhenAUfoReachesTheDangerZone) {
 }
 
 TEST(Level21Play, WrongAnswersNeverWinAndTheUfoGetsThrough) {
-  for (const char* variant : {"Easy", "Hard"}) {
+  for (const char* variant : {"Easy", "Medium", "Hard", "Special"}) {
     Game g(variant, 5);
     int wrong = 0;
     std::string before;

@@ -230,6 +230,30 @@ TEST(Level21Input, TapsAfterTheEndChangeNothing) {
   EXPECT_EQ(g.h.Run()->LatestWinResult, 0);
 }
 
+TEST(Level21Input, HugeOrBrokenFrameTimesMoveTheGameOnByATenthAtMost) {
+  Game g("Medium", 24);
+  Monster21Controller* ufo = g.Focus();
+  g.Frame(30);
+  for (double dt : {1e9, std::nan(""), -5.0, 1e-12}) {
+    const float x = ufo->transform().Position().x;
+    const float clock = g.level->_timeNewMonster;
+    g.h.App().engine().RunFrame(dt);
+    EXPECT_LE(ufo->transform().Position().x - x, 0.1f * 30 + 1e-3f) << dt;
+    EXPECT_LE(g.level->_timeNewMonster - clock, 0.1f + 1e-4f) << dt;
+  }
+  EXPECT_FALSE(g.h.Outcome());
+  EXPECT_TRUE(g.AnswerRight());
+}
+
+TEST(Level21Input, AMissingUfoTemplateIsLoggedAndTheGameGoesOn) {
+  Game g("Medium", 25);
+  g.level->Ufo = "Levels/Level21/NoSuchUfo";
+  g.level->_timeNewMonster = 10;
+  EXPECT_EQ(g.level->TryCreateNewMonster(), nullptr);
+  EXPECT_EQ(g.level->_monsters.size(), 1u);
+  EXPECT_TRUE(g.AnswerRight()) << "the UFO already flying can still be solved";
+}
+
 TEST(Level21Swarm, TheLosingSwarmDoesNotSetOffMoreSwarms) {
   // In a world run the transition scene takes over after the wipe; here it is absent, so the
   // mini-game keeps running long enough for the swarm to reach the barrier.
