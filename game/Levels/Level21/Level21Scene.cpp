@@ -81,7 +81,8 @@ void BuildScene() {
 
   SceneObject* console = engine::CreateObject("Console");
   AddSprite(console, "Levels/Level21/console", "Background", 10);
-  console->transform().SetPosition({0, -4.27f, 0});
+  // Its top edge just above the buttons; the rest runs off the bottom of even a 4:3 screen.
+  console->transform().SetPosition({0, -5.92f, 0});
 
   // Bottom on the console, top above the highest flight path.
   SceneObject* zone = engine::CreateObject("DangerZone");
