@@ -255,9 +255,10 @@ TEST(Level21Input, AMissingUfoTemplateIsLoggedAndTheGameGoesOn) {
 }
 
 TEST(Level21Swarm, TheLosingSwarmDoesNotSetOffMoreSwarms) {
-  // In a world run the transition scene takes over after the wipe; here it is absent, so the
-  // mini-game keeps running long enough for the swarm to reach the barrier.
-  Game g("Easy", 19);
+  // On its own the mini-game replays itself after finishDebugTime; a long one keeps this
+  // scene running until the swarm reaches the barrier.
+  Game g("Easy", 19, std::nullopt);
+  g.level->finishDebugTime = 1000;
   ASSERT_TRUE(g.h.StepUntilFinished(12));
   int most = 0;
   bool swarmArrived = false;
@@ -269,7 +270,7 @@ TEST(Level21Swarm, TheLosingSwarmDoesNotSetOffMoreSwarms) {
   }
   EXPECT_TRUE(swarmArrived);
   EXPECT_LE(most, 12) << "the swarm of ten and the set's two";
-  EXPECT_EQ(g.h.Run()->LatestResult, false);
+  EXPECT_EQ(g.h.Outcome(), false);
 }
 
 TEST(Level21Layout, TheRowAndTheZoneFitEveryLandscapeScreen) {
