@@ -202,6 +202,8 @@ HeadlessApp::HeadlessApp(const AppOptions& options, const GameSetup& setup) {
   // No display and no sound card are needed.
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // Let Ctrl-C and `timeout` stop a headless run; SDL would turn them into a quit event nobody reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_EVENTS) != 0) LogError(std::string("SDL start-up: ") + SDL_GetError());
   MakeRenderer(options.width, options.height);
   AppOptions opts = options;

@@ -48,7 +48,12 @@ class MiniGameHarness {
   LevelManagement2* Run() const { return run_.Get(); }
   bool SceneLoaded() const { return loaded_; }
 
-  void Step(int frames = 1) { app_->Step(frames); }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      app_->Step();
+      Capture();
+    }
+  }
   void StepSeconds(float seconds);
   // Steps until the mini-game has finished or `maxSeconds` of game time have passed; true when
   // it finished. The outcome is captured at that moment (a lone mini-game reloads itself later).

@@ -1,0 +1,77 @@
+#pragma once
+// "Mental Calculation": UFOs cross the screen from the left, each carrying a small sum. One UFO
+// at a time has the focus: its problem is shown on it and the row of answer buttons offers
+// candidates, one of them right. A right answer solves the UFO, a wrong one shakes it and gives
+// it a new problem; a UFO that reaches the danger zone on the right loses the level, and solving
+// the set number of UFOs wins it.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/tween/tween.h"
+#include "game/Levels/BaseLevelController.h"
+#include "game/Values/ShuffleBag.h"
+
+namespace game {
+
+class Monster21Controller;
+
+class Level21Controller : public BaseLevelController {
+ public:
+  // Heights at which the losing swarm crosses the screen.
+  static constexpr float kSwarmHeights[] = {-7, -6, -5, -4, -1, 1, 4, 5, 6, 7};
+
+  Level21Controller() : BaseLevelController("Level21") {}
+
+  // Set in the scene.
+  std::vector<engine::Ref<SceneObject>> Buttons;
+  std::string Ufo;  // template path of the UFO
+  engine::Ref<SceneObject> UI;
+  // Laid out against the screen edges once the screen is fitted.
+  engine::Ref<SceneObject> DangerZone, Backdrop, Console;
+
+  engine::Ref<Monster21Controller> _monsterFocus;
+  std::vector<engine::Ref<Monster21Controller>> _monsters;
+  int _maxNumberMonsters = 3;
+  int _countMonsters = 0;
+  float _minTimeNewMonster = 0.5f;
+  float _timeSpawnNewMonster = 2.6f;
+  float _timeNewMonster = 0;
+  engine::Sequence _uiHideSequence;
+  game::ShuffleBag<int> ShuffleBagCalculType;
+  game::ShuffleBag<int> minShuffleBag;
+
+  std::vector<BoundVariant> DeclareVariants() override;
+  void CustomAwake() override;
+  void CustomUpdate() override;
+  void HandleTouchBegin(int touchFingerId, Vec3 touchPosition) override;
+  void LateInitializationFromScreenFitInternal() override;
+
+  void Easy();
+  void Medium();
+  void Hard();
+  void Special();
+
+  // `initialX` and `finalX` are the start and exit heights; drawn when not given.
+  Monster21Controller* CreateUfo(int calculType, float delay, std::optional<float> initialX,
+                                 std::optional<float> finalX, bool playSound);
+  void CreateMultipleUfos();
+  Monster21Controller* TryCreateNewMonster();
+  void SetFocusLatestUfo();
+  // Fills the buttons with candidates for the result `newValue` of the operands `x` and `y`.
+  void UpdateCalcul(int newValue, int x, int y, int calculType);
+  void DisplayUi(float time);
+  void HideUi(float totalFade);
+  void SetTasksToComplete();
+
+  // The candidates UpdateCalcul shows, ascending: at most `buttonCount`, the right one always
+  // among them while there are at least eight buttons.
+  static std::vector<int> AnswerCandidates(int newValue, int x, int y, int calculType, int buttonCount);
+  // A uniform integer between the two bounds, the larger one excluded, whichever order they come
+  // in; none when they are equal.
+  static std::optional<int> DrawBetween(int a, int b);
+  // The number a button shows; none for an empty or garbled label.
+  static std::optional<int> ParseAnswer(const std::string& text);
+};
+
+}  // namespace game
