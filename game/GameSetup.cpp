@@ -1,6 +1,8 @@
 #include "game/GameSetup.h"
 
 #include "engine/examples/demo_scene.h"
+#include "engine/render/font.h"
+#include "game/Languages/Lang.h"
 #include "game/CutScenes/Menu/MenuScenes.h"
 #include "game/Levels/LevelManagement/FlowScenes.h"
 #include "game/Levels/LevelScenes.h"
@@ -11,6 +13,8 @@
 namespace game {
 
 void SetUpGame(engine::Engine& engine) {
+  // Japanese, Korean and Chinese share characters drawn differently: use the player's shapes.
+  engine::Fonts::SetCjkPreference(LanguageCode(Lang::Get().Id()));
   ApplyProjectSettings();
   RegisterCommonPrefabs(engine);
   RegisterLevelScenes(engine);
