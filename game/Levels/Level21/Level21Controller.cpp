@@ -62,38 +62,21 @@ void Level21Controller::CustomAwake() {
 
 // ---------------------------------------------------------------- variants
 
-void Level21Controller::Easy() {
-  _maxNumberMonsters = 2;
-  _timeSpawnNewMonster = 2.6f;
-  for (int type : {1, 1, 1, 1, 1, 2, 2, 3}) ShuffleBagCalculType.Add(type);
+// Every variant differs only in how many UFOs, how fast they come and the mix of problems
+// (1 addition, 2 subtraction, 3 multiplication).
+void Level21Controller::SetUpVariant(int maxMonsters, float spawnSeconds, std::initializer_list<int> types) {
+  _maxNumberMonsters = maxMonsters;
+  _timeSpawnNewMonster = spawnSeconds;
+  for (int type : types) ShuffleBagCalculType.Add(type);
   SetFocusLatestUfo();
   SetTasksToComplete();
 }
 
-void Level21Controller::Medium() {
-  _maxNumberMonsters = 3;
-  _timeSpawnNewMonster = 2.4f;
-  for (int type : {1, 1, 1, 1, 2, 2, 2, 3, 3}) ShuffleBagCalculType.Add(type);
-  SetFocusLatestUfo();
-  SetTasksToComplete();
-}
-
-void Level21Controller::Hard() {
-  _maxNumberMonsters = 3;
-  _timeSpawnNewMonster = 2.2f;
-  for (int type : {1, 1, 1, 2, 2, 2, 3, 3, 3}) ShuffleBagCalculType.Add(type);
-  SetFocusLatestUfo();
-  SetTasksToComplete();
-}
-
+void Level21Controller::Easy() { SetUpVariant(2, 2.6f, {1, 1, 1, 1, 1, 2, 2, 3}); }
+void Level21Controller::Medium() { SetUpVariant(3, 2.4f, {1, 1, 1, 1, 2, 2, 2, 3, 3}); }
+void Level21Controller::Hard() { SetUpVariant(3, 2.2f, {1, 1, 1, 2, 2, 2, 3, 3, 3}); }
 // Endless: it ends only when a UFO gets through, and the score is the number solved.
-void Level21Controller::Special() {
-  _maxNumberMonsters = INT_MAX;
-  _timeSpawnNewMonster = 2.3f;
-  for (int type : {1, 1, 1, 2, 2, 2, 3, 3, 3}) ShuffleBagCalculType.Add(type);
-  SetFocusLatestUfo();
-  SetTasksToComplete();
-}
+void Level21Controller::Special() { SetUpVariant(INT_MAX, 2.3f, {1, 1, 1, 2, 2, 2, 3, 3, 3}); }
 
 void Level21Controller::SetTasksToComplete() { TasksToComplete = _maxNumberMonsters; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 // "Mental Calculation": UFOs cross the screen from the left, each carrying a small sum. One UFO
 // at a time has the focus: its problem is shown on it and the row of answer buttons offers
 // candidates, one of them right. A right answer solves the UFO, a wrong one shakes it and gives
@@ -63,6 +64,7 @@ class Level21Controller : public BaseLevelController {
   void DisplayUi(float time);
   void HideUi(float totalFade);
   void SetTasksToComplete();
+  void SetUpVariant(int maxMonsters, float spawnSeconds, std::initializer_list<int> types);
 
   // The candidates UpdateCalcul shows, ascending: at most `buttonCount`, the right one always
   // among them while there are at least eight buttons.
