@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "game/Attributes/LevelDeclarations.h"
 #include "game/Levels/LevelRegistry.h"
+#include "game/Levels/LevelScenes.h"
 #include "game/GameSetup.h"
 #include "game/Testing/MiniGameHarness.h"
 
@@ -89,16 +90,9 @@ int main(int argc, char** argv) {
   }
   engine::SetLogToStderr(false);
 
-  // Which mini-game scenes exist: ask a throwaway engine.
   std::vector<std::string> levels;
-  {
-    engine::Engine probe;
-    game::SetUpGame(probe);
-    for (int i = 0; i < probe.SceneCount(); ++i) {
-      const std::string& n = probe.SceneName(i);
-      if (n.rfind("Level", 0) == 0 && n.size() == 7 && (only.empty() || n == only)) levels.push_back(n);
-    }
-  }
+  for (const game::MiniGameEntry& m : game::MiniGames())
+    if (only.empty() || m.scene == only) levels.emplace_back(m.scene);
   std::vector<Case> cases;
   for (auto& level : levels) {
     const game::LevelDeclaration* d = game::FindLevelDeclaration(level);

@@ -5,10 +5,24 @@
 
 namespace game {
 
-// One line per mini-game, in level order. Each LevelNN/LevelNNScene.h declares its builder.
+namespace {
+// One line per mini-game, in level order.
+constexpr MiniGameEntry kMiniGames[] = {
+    {"Level16", RegisterLevel16},
+    {"Level21", RegisterLevel21},
+};
+}  // namespace
+
+std::span<const MiniGameEntry> MiniGames() { return kMiniGames; }
+
+const MiniGameEntry* FindMiniGame(std::string_view scene) {
+  for (const MiniGameEntry& m : kMiniGames)
+    if (m.scene == scene) return &m;
+  return nullptr;
+}
+
 void RegisterLevelScenes(engine::Engine& engine) {
-  engine.RegisterScene("Level16", BuildLevel16Scene);
-  RegisterLevel21(engine);
+  for (const MiniGameEntry& m : kMiniGames) m.registerScene(engine);
 }
 
 }  // namespace game

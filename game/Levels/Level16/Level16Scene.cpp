@@ -39,12 +39,7 @@ SceneObject* MakeCupTemplate() {
   return cup;
 }
 
-}  // namespace
-
-void BuildLevel16Scene() {
-  engine::Engine& e = engine::Engine::Get();
-  if (!e.HasTemplate(Level16Controller::GoalResource)) e.RegisterTemplate(Level16Controller::GoalResource, MakeGoal);
-
+void BuildScene() {
   SceneObject* camObj = engine::CreateObject("Main Camera");
   camObj->SetTag("MainCamera");
   camObj->transform().SetPosition({0, 0, -10});
@@ -63,6 +58,13 @@ void BuildLevel16Scene() {
 
   auto* controller = engine::CreateObject("Level16Controller")->AddComponent<Level16Controller>();
   controller->Cup = MakeCupTemplate();
+}
+
+}  // namespace
+
+void RegisterLevel16(engine::Engine& engine) {
+  if (!engine.HasTemplate(Level16Controller::GoalResource)) engine.RegisterTemplate(Level16Controller::GoalResource, MakeGoal);
+  engine.RegisterScene("Level16", BuildScene);
 }
 
 }  // namespace game
