@@ -575,6 +575,13 @@ Tween Tween::ToInt(std::function<int()> getter, std::function<void(int)> setter,
   return TweenAccess::Make<::engine::Sequence>(m->Create(true));
 }
 
+::engine::Sequence Tween::Sequence(const Object* owner) {
+  ::engine::Sequence s = Sequence();
+  if (!owner) LogWarning("tweens: Sequence: no owner given; the sequence is unbound");
+  s.SetTarget(owner);
+  return s;
+}
+
 ::engine::Sequence Tween::DelayedCall(float delay, std::function<void()> callback) {
   ::engine::Sequence s = Sequence();
   s.AppendInterval(delay).AppendCallback(std::move(callback));

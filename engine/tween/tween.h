@@ -154,6 +154,8 @@ class Tween : public TweenControls<Tween> {
 
   // ---- sequences and calls ----
   static ::engine::Sequence Sequence();
+  // A sequence bound to `owner` from the start (as SetTarget(owner)): it dies with its owner.
+  static ::engine::Sequence Sequence(const Object* owner);
   // Calls `callback` after `delay` seconds (a sequence holding one interval and one callback).
   static ::engine::Sequence DelayedCall(float delay, std::function<void()> callback);
 

@@ -21,7 +21,7 @@ class LevelAccelerometerController : public BaseLevelController {
   void Start() override;
   void Update() override;
   void LateUpdate() override {}
-  std::vector<BoundVariant> DeclareVariants() override { return {}; }
+  VariantTable Variants() override { return {}; }
 
   // The label's text for an attitude.
   static std::string AttitudeText(engine::Quat attitude);

@@ -42,7 +42,10 @@ void BaseLevelController::SetupUpdate() {
 // ---------------------------------------------------------------- variants
 
 void BaseLevelController::LoadActions() {
-  bound_ = DeclareVariants();
+  VariantTable table = Variants();
+  bound_.clear();
+  if (const LevelDeclaration* d = FindLevelDeclaration(levelName_)) bound_ = BindVariants(*d, table);
+  else if (!table.empty()) engine::LogError(levelName_ + " has variants but no level declaration");
   for (const BoundVariant& v : bound_) {
     LoggerHelper::Log("Retrieved level '" + v.method + "' with difficulty '" + ToString(v.difficulty) + "'.");
     LoadAction(v.difficulty, v.action);

@@ -2,6 +2,7 @@
 // The base of every mini-game controller: sets the scene up in a fixed order, draws one of the
 // declared variants by difficulty, keeps the allowed time, ends the mini-game exactly once and
 // plays the end wipe; also the menu button, the pause overlay and the screen borders.
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "game/Attributes/VariantBinding.h"
 #include "game/Constants/NPCState.h"
 #include "game/Controllers/BaseController.h"
+#include "game/Levels/Kit/TapTarget.h"
 #include "game/Values/ActionManagement.h"
 #include "game/Values/ShuffleBag.h"
 
@@ -60,6 +62,8 @@ class BaseLevelController : public BaseController, public engine::ScreenFitListe
   void SetupUpdate() override;
   void CustomInitializeStart() override;
   void HandleTouchBeginBase(int touchFingerId, Vec3 touchPosition) override;
+  using BaseController::HandleTouch;
+  void HandleTouch(int touchFingerId, Vec3 touchPosition, TouchPhase touchPhase) override;
 
   virtual engine::HapticType GetDefaultHapticType() { return engine::HapticType::LightImpact; }
   virtual MenuButtonPosition DefaultButtonPosition() { return MenuButtonPosition::TopRight; }
@@ -68,8 +72,13 @@ class BaseLevelController : public BaseController, public engine::ScreenFitListe
   virtual bool FinishTask(int identifier);
   virtual void LateInitializationFromScreenFitInternal() {}
   virtual void HandleTime();
-  // The variants of the concrete mini-game, bound to its member functions (BindVariants).
-  virtual std::vector<BoundVariant> DeclareVariants() = 0;
+  // The concrete mini-game's {name, member function} table (see Table); the base binds it to
+  // the level's declarations when the mini-game is created and logs every mismatch.
+  virtual VariantTable Variants() = 0;
+  template <class Controller>
+  static VariantTable Table(Controller* self, std::initializer_list<VariantMethod<Controller>> methods) {
+    return MakeVariantTable(*self, methods);
+  }
 
   void Finish(bool success, int numberWin);
   bool IsFinish() const { return LevelState == NPCState::Finished; }
@@ -113,12 +122,17 @@ class BaseLevelController : public BaseController, public engine::ScreenFitListe
 
  private:
   void MenuButtonRoutine();
+  // The menu button under a touch (or, while paused, the resume or home button), whatever
+  // else lies there.
+  SceneObject* PauseControlAt(Vec3 touchPosition) const;
+  void DeliverTap(TapTarget& target, TouchPhase phase, int finger, Vec3 touchPosition, bool over);
   void PlaceMenuButton(engine::SpriteRenderer* sprite);
 
   std::string levelName_;
   std::string chosenVariant_;
   std::vector<BoundVariant> bound_;
   std::mutex _countLock;
+  std::map<int, engine::Ref<TapTarget>> _tapsBegun;  // by finger
   static inline std::string forcedVariant_;
 };
 

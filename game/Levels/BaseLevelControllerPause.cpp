@@ -1,15 +1,18 @@
 // The menu button, the pause overlay and the screen borders of every mini-game.
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/text_util.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/Helpers/LoggerHelper.h"
 #include "game/Levels/BaseLevelController.h"
+#include "game/Levels/Kit/TapTarget.h"
 #include "game/Models/SoundManager.h"
 
 namespace game {
@@ -99,26 +102,73 @@ void BaseLevelController::LateInitializationFromScreenFit() {
   canLateInitializationFromScreenFit = false;
 }
 
+SceneObject* BaseLevelController::PauseControlAt(Vec3 touchPosition) const {
+  engine::Camera* cam = engine::Camera::Main();
+  if (!cam) return nullptr;
+  Vec3 p = cam->ScreenToWorldPoint(touchPosition);
+  // Every collider under the finger, not only the nearest: a mini-game's own colliders (a
+  // danger zone along the edge, a backdrop) must never take the menu button's taps.
+  for (engine::Collider2D* c : engine::Physics2D::OverlapPointAll(p.xy(), engine::Physics2D::AllLayers)) {
+    SceneObject* o = &c->sceneObject();
+    if (_isPause) {
+      if (engine::EqualsIgnoreCase(o->Name(), PlayButtonName) || engine::EqualsIgnoreCase(o->Name(), HouseButtonName))
+        return o;
+    } else if (_menuObject && engine::EqualsIgnoreCase(o->Name(), _menuObject->Name())) {
+      return o;
+    }
+  }
+  return nullptr;
+}
+
 void BaseLevelController::HandleTouchBeginBase(int touchFingerId, Vec3 touchPosition) {
-  SceneObject* go = GetObject(touchPosition);
-  if (go) {
-    if (_menuObject && engine::EqualsIgnoreCase(go->Name(), _menuObject->Name())) {
-      if (!IsFinish()) ShowPause();
-      return;
-    }
-    if (engine::EqualsIgnoreCase(go->Name(), PlayButtonName)) {
+  if (SceneObject* control = PauseControlAt(touchPosition)) {
+    if (engine::EqualsIgnoreCase(control->Name(), PlayButtonName)) {
       HidePause();
-      return;
-    }
-    if (engine::EqualsIgnoreCase(go->Name(), HouseButtonName)) {
+    } else if (engine::EqualsIgnoreCase(control->Name(), HouseButtonName)) {
       SoundManager::PlayClick2();
       Tween::KillAll(false);
       Time::SetTimeScale(_currentTimeScale);
       engine::LoadScene("Story");
-      return;
+    } else if (!IsFinish()) {
+      ShowPause();
     }
+    return;
   }
-  if (!_isPause) HandleTouchBeginWithSceneObject(touchFingerId, touchPosition, go);
+  if (_isPause) return;
+  SceneObject* go = GetObject(touchPosition);
+  if (TapTarget* target = TapTarget::Of(go)) {
+    // Once the result is decided, taps change nothing.
+    if (IsFinish()) return;
+    _tapsBegun[touchFingerId] = target;
+    DeliverTap(*target, engine::TouchPhase::Began, touchFingerId, touchPosition, true);
+    return;
+  }
+  HandleTouchBeginWithSceneObject(touchFingerId, touchPosition, go);
+}
+
+void BaseLevelController::HandleTouch(int touchFingerId, Vec3 touchPosition, TouchPhase touchPhase) {
+  BaseController::HandleTouch(touchFingerId, touchPosition, touchPhase);
+  if (touchPhase != TouchPhase::Ended && touchPhase != TouchPhase::Canceled) return;
+  auto it = _tapsBegun.find(touchFingerId);
+  if (it == _tapsBegun.end()) return;
+  engine::Ref<TapTarget> target = it->second;
+  _tapsBegun.erase(it);
+  if (!target || _isPause || IsFinish() || touchPhase == TouchPhase::Canceled) return;
+  bool over = TapTarget::Of(GetObject(touchPosition)) == target.Get();
+  DeliverTap(*target, TouchPhase::Ended, touchFingerId, touchPosition, over);
+}
+
+void BaseLevelController::DeliverTap(TapTarget& target, TouchPhase phase, int finger, Vec3 touchPosition, bool over) {
+  if (!target.OnTap) return;
+  Tap tap;
+  tap.phase = phase;
+  tap.finger = finger;
+  tap.screen = touchPosition;
+  if (engine::Camera* cam = engine::Camera::Main()) tap.world = cam->ScreenToWorldPoint(touchPosition);
+  tap.over = over;
+  // Copy: the callback may remove its own target.
+  auto onTap = target.OnTap;
+  onTap(tap);
 }
 
 void BaseLevelController::ShowPause() {

@@ -21,13 +21,12 @@ inline std::string g_ran;
 class ProbeController : public BaseLevelController {
  public:
   using BaseLevelController::BaseLevelController;
-  std::vector<BoundVariant> DeclareVariants() override {
-    std::vector<BoundVariant> out;
+  VariantTable Variants() override {
+    VariantTable out;
     const LevelDeclaration* d = FindLevelDeclaration(LevelKey());
     for (const VariantDeclaration& v : d->variants) {
       std::string method = v.method;
-      out.push_back({method, v.attribute.LevelDifficulty,
-                     ActionManagement([method] { g_ran = method; }, v.attribute.TimeResult)});
+      out.push_back({method, [method] { g_ran = method; }});
     }
     return out;
   }

@@ -48,18 +48,12 @@ Vec3 PositionOf(const Level16Controller::CupRef& cup) { return cup->transform().
 
 }  // namespace
 
-std::vector<BoundVariant> Level16Controller::DeclareVariants() {
-  const LevelDeclaration* d = FindLevelDeclaration(LevelKey());
-  if (!d) {
-    engine::LogError("Level16 has no level declaration");
-    return {};
-  }
-  return BindVariants(*d, *this,
-                      {{"Easy", &Level16Controller::Easy},
-                       {"Easy2", &Level16Controller::Easy2},
-                       {"Medium", &Level16Controller::Medium},
-                       {"Hard", &Level16Controller::Hard},
-                       {"Special", &Level16Controller::Special}});
+VariantTable Level16Controller::Variants() {
+  return Table(this, {{"Easy", &Level16Controller::Easy},
+                      {"Easy2", &Level16Controller::Easy2},
+                      {"Medium", &Level16Controller::Medium},
+                      {"Hard", &Level16Controller::Hard},
+                      {"Special", &Level16Controller::Special}});
 }
 
 void Level16Controller::Easy() { Setup(0.28f, {-4, 0, 4}, 8, 7); }

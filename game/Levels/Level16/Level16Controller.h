@@ -34,7 +34,7 @@ class Level16Controller : public BaseLevelController {
   bool _canClick = false;
   bool _alreadyClick = false;
 
-  std::vector<BoundVariant> DeclareVariants() override;
+  VariantTable Variants() override;
   void Easy();
   void Easy2();
   void Medium();

@@ -42,12 +42,11 @@ std::vector<int> Where(const std::vector<int>& values, Keep keep) {
 
 }  // namespace
 
-std::vector<BoundVariant> Level21Controller::DeclareVariants() {
-  return BindVariants(*FindLevelDeclaration(LevelKey()), *this,
-                      {{"Easy", &Level21Controller::Easy},
-                       {"Special", &Level21Controller::Special},
-                       {"Medium", &Level21Controller::Medium},
-                       {"Hard", &Level21Controller::Hard}});
+VariantTable Level21Controller::Variants() {
+  return Table(this, {{"Easy", &Level21Controller::Easy},
+                      {"Special", &Level21Controller::Special},
+                      {"Medium", &Level21Controller::Medium},
+                      {"Hard", &Level21Controller::Hard}});
 }
 
 void Level21Controller::CustomAwake() {

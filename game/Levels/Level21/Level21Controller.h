@@ -42,7 +42,7 @@ class Level21Controller : public BaseLevelController {
   game::ShuffleBag<int> ShuffleBagCalculType;
   game::ShuffleBag<int> minShuffleBag;
 
-  std::vector<BoundVariant> DeclareVariants() override;
+  VariantTable Variants() override;
   void CustomAwake() override;
   void CustomUpdate() override;
   void HandleTouchBegin(int touchFingerId, Vec3 touchPosition) override;

@@ -37,7 +37,7 @@ class LevelDescription : public BaseLevelController {
 
   // Replaces the level lifecycle's set-up: this screen has no variants and no time.
   void Awake() override;
-  std::vector<BoundVariant> DeclareVariants() override { return {}; }
+  VariantTable Variants() override { return {}; }
 };
 
 // Builds the scene "LevelDescription".
