@@ -1,5 +1,6 @@
-// Templates every mini-game uses: the menu button, the pause overlay and its two buttons, the
-// end-of-level wipe, the explosion and the plain white square.
+// Templates mini-games share: the menu button, the pause overlay and its two buttons, the
+// end-of-level wipe, the explosion, the goal star and the plain white square. A template that
+// a second mini-game needs moves here.
 #include "game/Prefabs/CommonPrefabs.h"
 
 #include "engine/core/world.h"
@@ -8,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_element.h"
+#include "game/Levels/Kit/ObjectDef.h"
 
 namespace game {
 namespace {
@@ -65,6 +67,12 @@ SceneObject* ExplosionTemplate() {
   return o;
 }
 
+// The star a player reaches or finds: a trigger on the "Goal" layer.
+SceneObject* Goal() {
+  return MakeObject({.name = "goal", .sprite = "Objects/goal", .order = 90, .layer = "Goal",
+                     .collider = Fit::Circle, .trigger = true, .colliderSize = {0.72f, 0.72f}});
+}
+
 SceneObject* White() {
   SceneObject* o = engine::CreateObject("white");
   o->AddComponent<engine::SpriteRenderer>(engine::Sprites::WhiteSquare(0.01f));
@@ -82,6 +90,7 @@ void RegisterCommonPrefabs(engine::Engine& engine) {
   engine.RegisterTemplate("Options/Pause", PauseOverlay);
   engine.RegisterTemplate("Prefabs/CanvasTransition", CanvasTransition);
   engine.RegisterTemplate("Prefabs/explosion", ExplosionTemplate);
+  engine.RegisterTemplate("goal", Goal);
   engine.RegisterTemplate("white", White);
 }
 

@@ -3,9 +3,9 @@
 
 namespace game {
 
-// Registers the templates shared by every mini-game ("Options/menuButton", "Options/Pause",
+// Registers the templates mini-games share ("Options/menuButton", "Options/Pause",
 // "Options/houseButton", "Options/playButton", "Prefabs/CanvasTransition", "Prefabs/explosion",
-// "white").
+// "goal", "white").
 void RegisterCommonPrefabs(engine::Engine& engine);
 
 }  // namespace game

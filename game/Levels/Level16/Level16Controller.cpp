@@ -14,7 +14,7 @@
 #include "game/Helpers/LoggerHelper.h"
 #include "game/Helpers/RandomHelper.h"
 #include "game/Helpers/SceneObjectHelper.h"
-#include "game/Levels/LevelRegistry.h"
+#include "game/Levels/Kit/TapTarget.h"
 #include "game/Levels/Level16/Level16CupShadow.h"
 #include "game/Models/SoundManager.h"
 
@@ -80,6 +80,10 @@ void Level16Controller::Setup(float timeSwap, std::initializer_list<float> xs, i
     }
     _cups.emplace_back(sprite);
     Level16CupShadow::Create(cup);
+    engine::Ref<Level16Controller> self = this;
+    TapTarget::Add(cup, [self, cup = engine::Ref<SceneObject>(cup)](const Tap& tap) {
+      if (self && tap.phase == engine::TouchPhase::Began) self->OnCupTapped(cup.Get());
+    });
   }
   StartRoutine(this, Process(loop, startDouble, _cups));
 }
@@ -223,24 +227,19 @@ Routine Level16Controller::MoveToPosition(CupRef cup, Vec3 newPosition, float ti
 // ---------------------------------------------------------------- choosing and revealing
 
 void Level16Controller::HandleTouchBegin(int /*touchFingerId*/, Vec3 touchPosition) {
+  // Cups (and the star, which stands for its cup) answer through their tap targets; anything
+  // else a finger lands on leaves the choice open.
   if (!_canClick || _alreadyClick) return;
-  StartRoutine(this, HandleTouch(GetRayCastHit2D(touchPosition)));
+  if (SceneObject* touched = GetObject(touchPosition))
+    LoggerHelper::Log("Level16: '" + touched->Name() + "' is not a cup; the choice stays open");
 }
 
-Routine Level16Controller::HandleTouch(engine::RaycastHit2D hit) {
-  SceneObject* touched = hit ? hit.object : nullptr;
-  if (!touched) co_return;
-  SceneObject* chosen = nullptr;
-  if (touched->CompareTag(CupTag)) {
-    chosen = touched;
-  } else if (engine::Transform* parent = touched->transform().Parent();
-             parent && parent->sceneObject().CompareTag(CupTag)) {
-    chosen = &parent->sceneObject();
-  } else {
-    // Loose objects have no parent at all; either way the choice stays open.
-    LoggerHelper::Log("Level16: '" + touched->Name() + "' is not a cup; the choice stays open");
-    co_return;
-  }
+void Level16Controller::OnCupTapped(SceneObject* cup) {
+  if (!_canClick || _alreadyClick || !cup) return;
+  StartRoutine(this, HandleTouch(cup));
+}
+
+Routine Level16Controller::HandleTouch(SceneObject* chosen) {
   _alreadyClick = true;
   SoundManager::PlayClick2();
   bool right = chosen->transform().ChildCount() > 0;
@@ -263,10 +262,9 @@ void Level16Controller::InviteChoice() {
     if (!cup) continue;
     SceneObject* o = &cup->sceneObject();
     Vec3 s = o->transform().LocalScale();
-    Tween::Sequence()
+    Tween::Sequence(o)
         .Append(Tween::Scale(o, Vec3{s.x * 1.08f, s.y * 1.08f, s.z}, 0.12f).SetEase(engine::Ease::OutQuad))
-        .Append(Tween::Scale(o, s, 0.2f).SetEase(engine::Ease::OutQuad))
-        .SetTarget(o);
+        .Append(Tween::Scale(o, s, 0.2f).SetEase(engine::Ease::OutQuad));
   }
   SoundManager::VibrateSelection();
 }
@@ -276,17 +274,16 @@ void Level16Controller::CelebrateReveal(SceneObject* chosen, bool right) {
   if (!right) {
     SoundManager::VibrateFailure();
     // The chosen cup shakes its head as it goes up empty.
-    Tween::Sequence()
+    Tween::Sequence(chosen)
         .Append(Tween::Rotate(chosen, {0, 0, 9}, 0.08f))
         .Append(Tween::Rotate(chosen, {0, 0, -9}, 0.14f))
         .Append(Tween::Rotate(chosen, {0, 0, 6}, 0.12f))
-        .Append(Tween::Rotate(chosen, {0, 0, 0}, 0.1f))
-        .SetTarget(chosen);
+        .Append(Tween::Rotate(chosen, {0, 0, 0}, 0.1f));
   }
   if (!goal) return;
   // Everything about the star waits until the rising cups let it be seen.
   Vec3 s = goal->transform().LocalScale();
-  auto seq = Tween::Sequence().AppendInterval(kStarSeen);
+  auto seq = Tween::Sequence(goal).AppendInterval(kStarSeen);
   if (right) {
     seq.AppendCallback([goal = engine::Ref<SceneObject>(goal)] {
       SoundManager::PlayCoin();
@@ -298,7 +295,6 @@ void Level16Controller::CelebrateReveal(SceneObject* chosen, bool right) {
   } else {
     seq.Append(Tween::Scale(goal, s * 1.2f, 0.15f)).Append(Tween::Scale(goal, s, 0.2f));
   }
-  seq.SetTarget(goal);
 }
 
 void Level16Controller::Sparkles(Vec3 at) {
@@ -310,14 +306,13 @@ void Level16Controller::Sparkles(Vec3 at) {
     auto* sprite = spark->AddComponent<engine::SpriteRenderer>(engine::Sprites::Get("Effects/sparkle"));
     sprite->SetColor(engine::Color::Hex(0xFFC83D));
     sprite->SetSortingOrder(CupOrder + 10);
-    Tween::Sequence()
+    Tween::Sequence(spark)
         .Append(Tween::Move(spark, at + Vec3{std::cos(a), std::sin(a), 0} * 1.4f, 0.5f).SetEase(engine::Ease::OutQuad))
         .Join(Tween::Scale(spark, 1.0f, 0.5f))
         .Append(Tween::Fade(sprite, 0, 0.25f))
         .AppendCallback([spark = engine::Ref<SceneObject>(spark)] {
           if (spark) engine::Destroy(spark.Get());
-        })
-        .SetTarget(spark);
+        });
   }
 }
 

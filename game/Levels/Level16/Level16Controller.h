@@ -41,7 +41,7 @@ class Level16Controller : public BaseLevelController {
   void Hard();
   void Special();
 
-  using BaseController::HandleTouch;
+  using BaseLevelController::HandleTouch;
   void HandleTouchBegin(int touchFingerId, Vec3 touchPosition) override;
 
   engine::Routine InitializationCups(Cups cups);
@@ -50,7 +50,9 @@ class Level16Controller : public BaseLevelController {
   engine::Routine Swap(CupRef cup1, CupRef cup2, CupRef cup3);
   engine::Routine Swap(CupRef cup1, CupRef cup2, CupRef cup3, CupRef cup4);
   engine::Routine MoveToPosition(CupRef cup, Vec3 newPosition, float time);
-  engine::Routine HandleTouch(engine::RaycastHit2D hit);
+  // The player's choice, once the cups have stopped.
+  void OnCupTapped(SceneObject* cup);
+  engine::Routine HandleTouch(SceneObject* chosen);
   SceneObject* InitializeGoal(SceneObject* cup);
 
   // What the scene and the tests look at.

@@ -12,7 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/Helpers/LoggerHelper.h"
 #include "game/Levels/Level21/Monster21Controller.h"
-#include "game/Levels/LevelRegistry.h"
+#include "game/Levels/Kit/TapTarget.h"
 #include "game/Models/SoundManager.h"
 #include "game/TextMesh/SimpleTextMesh.h"
 
@@ -54,6 +54,11 @@ void Level21Controller::CustomAwake() {
   ShuffleBag = std::make_unique<game::ShuffleBag<float>>();
   for (float h : kSwarmHeights) ShuffleBag->Add(h);
   for (int h : {-3, 0, 3}) minShuffleBag.Add(h);
+  engine::Ref<Level21Controller> self = this;
+  for (const auto& ref : Buttons)
+    TapTarget::Add(ref.Get(), [self, button = ref](const Tap& tap) {
+      if (self && tap.phase == engine::TouchPhase::Began) self->OnAnswerTapped(button.Get());
+    });
   // UpdateCalcul can offer eight values; a shorter row could hide the right one.
   if (Buttons.size() < 8)
     engine::LogWarning("Level21: " + std::to_string(Buttons.size()) + " answer buttons; eight are needed");
@@ -221,30 +226,23 @@ std::optional<int> Level21Controller::ParseAnswer(const std::string& text) {
   return value;
 }
 
-void Level21Controller::HandleTouchBegin(int /*touchFingerId*/, Vec3 touchPosition) {
+void Level21Controller::OnAnswerTapped(SceneObject* button) {
   // The result is decided: a late tap must not change the score already reported.
-  if (IsFinish()) return;
-  engine::RaycastHit2D hit = GetRayCastHit2D(touchPosition);
-  if (!hit || !hit.object) return;
-  for (const auto& ref : Buttons) {
-    SceneObject* button = ref.Get();
-    if (!button || button != hit.object) continue;
-    const SimpleTextMesh* label = button->GetComponent<SimpleTextMesh>();
-    std::optional<int> value = ParseAnswer(label ? label->text : std::string());
-    if (!value) {
-      LoggerHelper::Log("Level21: button '" + button->Name() + "' shows no number; tap ignored");
-      continue;
-    }
-    if (Monster21Controller* focus = _monsterFocus.Get()) focus->AddInput(*value);
+  if (IsFinish() || !button) return;
+  const SimpleTextMesh* label = button->GetComponent<SimpleTextMesh>();
+  std::optional<int> value = ParseAnswer(label ? label->text : std::string());
+  if (!value) {
+    LoggerHelper::Log("Level21: button '" + button->Name() + "' shows no number; tap ignored");
+    return;
   }
+  if (Monster21Controller* focus = _monsterFocus.Get()) focus->AddInput(*value);
 }
 
 // ---------------------------------------------------------------- the button row
 
 void Level21Controller::DisplayUi(float time) {
   if (_uiHideSequence.IsActive()) _uiHideSequence.Complete();
-  _uiHideSequence = Tween::Sequence();
-  _uiHideSequence.SetTarget(this);
+  _uiHideSequence = Tween::Sequence(this);
   for (const auto& ref : Buttons) {
     SceneObject* button = ref.Get();
     if (!button) continue;
@@ -255,8 +253,7 @@ void Level21Controller::DisplayUi(float time) {
 
 void Level21Controller::HideUi(float totalFade) {
   if (_uiHideSequence.IsActive()) _uiHideSequence.Complete();
-  _uiHideSequence = Tween::Sequence();
-  _uiHideSequence.SetTarget(this);
+  _uiHideSequence = Tween::Sequence(this);
   for (const auto& ref : Buttons) {
     SceneObject* button = ref.Get();
     if (!button) continue;

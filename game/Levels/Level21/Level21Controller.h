@@ -45,7 +45,8 @@ class Level21Controller : public BaseLevelController {
   VariantTable Variants() override;
   void CustomAwake() override;
   void CustomUpdate() override;
-  void HandleTouchBegin(int touchFingerId, Vec3 touchPosition) override;
+  // A tap on one of the answer buttons.
+  void OnAnswerTapped(SceneObject* button);
   void LateInitializationFromScreenFitInternal() override;
 
   void Easy();

@@ -47,15 +47,14 @@ void Monster21Controller::Initialization(float initialY, float finalY, float del
 void Monster21Controller::Move(float finalY, float delay) {
   SceneObject* self = &sceneObject();
   const float h = static_cast<float>(engine::Random().RangeInt(-2, 5));
-  _moveSequence = Tween::Sequence();
+  _moveSequence = Tween::Sequence(self);
   _moveSequence.AppendInterval(delay)
       .AppendCallback([this] {
         _isStarted = true;
         _isInvincible = false;
       })
       .Append(Tween::Move(self, {-9, h, 0}, 1).SetEase(engine::Ease::OutCirc))
-      .Append(Tween::Move(self, {20, finalY, 0}, 9).SetEase(engine::Ease::Linear))
-      .SetTarget(self);
+      .Append(Tween::Move(self, {20, finalY, 0}, 9).SetEase(engine::Ease::Linear));
 }
 
 void Monster21Controller::SetFocus() {
@@ -119,7 +118,7 @@ void Monster21Controller::CheckResult() {
   _isInvincible = true;
   SceneObject* self = &sceneObject();
   engine::Ref<Level21Controller> levelRef = level;
-  Tween::Sequence()
+  Tween::Sequence(self)
       .Append(Tween::Rotate(self, {0, 0, 40}, 0.45f))
       .AppendCallback([this] { SetNewCalculation(); })
       .Append(Tween::Rotate(self, {0, 0, -30}, 0.37f))
@@ -127,8 +126,7 @@ void Monster21Controller::CheckResult() {
       .AppendCallback([this, levelRef] {
         _isInvincible = false;
         if (levelRef) levelRef->DisplayUi(0.3f);
-      })
-      .SetTarget(self);
+      });
 }
 
 void Monster21Controller::IsCompleted() {
@@ -144,12 +142,12 @@ void Monster21Controller::IsCompleted() {
 
 void Monster21Controller::Disappear() {
   SceneObject* self = &sceneObject();
-  engine::Sequence fade = Tween::Sequence();
+  engine::Sequence fade = Tween::Sequence(self);
   if (engine::SpriteRenderer* sprite = Renderer.Get()) fade.Append(Tween::Fade(sprite, 0, 1));
   else fade.AppendInterval(1);
   if (_header) fade.Join(FadeText(_header.Get(), 0, 1));
   if (_result) fade.Join(FadeText(_result.Get(), 0, 1));
-  fade.AppendCallback([self] { engine::Destroy(self); }).SetTarget(self);
+  fade.AppendCallback([self] { engine::Destroy(self); });
 }
 
 void Monster21Controller::UfoHasWon() {
