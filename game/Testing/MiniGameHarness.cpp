@@ -3,8 +3,18 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/GameSetup.h"
+#include "game/Models/SoundManager.h"
 
 namespace game {
+
+HarnessOptions& HarnessOptions::WithSoundManager() {
+  auto previous = std::move(extraSetup);
+  extraSetup = [previous](engine::Engine& e) {
+    if (previous) previous(e);
+    CreateSoundManagerObject();
+  };
+  return *this;
+}
 
 MiniGameHarness::MiniGameHarness(HarnessOptions options) {
   listener_ = engine::AddEventListener([this](const std::string& line) { events_.push_back(line); });

@@ -24,7 +24,23 @@ struct WorldRunContext {
   int Lives = 3;
 };
 
+// Written field by field, or built in one expression:
+//   MiniGameHarness h(HarnessOptions::For("Level21").WithVariant("Easy").WithSeed(3).InWorldRun());
 struct HarnessOptions {
+  static HarnessOptions For(std::string sceneName) {
+    HarnessOptions o;
+    o.scene = std::move(sceneName);
+    return o;
+  }
+  HarnessOptions& WithVariant(std::string method) { return variant = std::move(method), *this; }
+  HarnessOptions& WithSeed(uint64_t s) { return seed = s, *this; }
+  HarnessOptions& InWorldRun(WorldRunContext context = {}) { return worldRun = context, *this; }
+  HarnessOptions& Alone() { return worldRun.reset(), *this; }
+  HarnessOptions& WithSize(int w, int h) { return width = w, height = h, *this; }
+  HarnessOptions& WithSetup(std::function<void(engine::Engine&)> setup) { return extraSetup = std::move(setup), *this; }
+  // A real sound manager, as the main menu would have placed it.
+  HarnessOptions& WithSoundManager();
+
   std::string scene;                        // "Level21"
   uint64_t seed = 1;
   std::string variant;                      // method name, empty = drawn as the game would

@@ -15,6 +15,7 @@
 #include "engine/platform/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen_fit.h"
+#include "game/Testing/LogCapture.h"
 #include "game/GameSetup.h"
 #include "game/Levels/LevelManagement/LoaderScene.h"
 #include "game/Models/GameDataHelper.h"
@@ -152,21 +153,6 @@ inline std::unique_ptr<engine::HeadlessApp> MakeDevice(bool gyroscope, std::vect
 }
 
 // Every log line while it lives.
-class LogCatcher {
- public:
-  LogCatcher() {
-    id_ = engine::AddLogSink([this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCatcher() { engine::RemoveLogSink(id_); }
-  bool Contains(const std::string& part) const {
-    for (const std::string& l : lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> lines;
-
- private:
-  int id_ = 0;
-};
+using LogCatcher = game::testing::LogCapture;
 
 }  // namespace flow

@@ -20,6 +20,8 @@
 #include "game/Levels/Level16/Level16Controller.h"
 #include "game/Levels/Level16/Level16CupShadow.h"
 #include "game/Models/SoundManager.h"
+#include "game/Testing/LogCapture.h"
+#include "game/Testing/SoundTesting.h"
 #include "game/Testing/MiniGameHarness.h"
 
 using namespace game;
@@ -30,10 +32,7 @@ namespace {
 const char* const kVariants[] = {"Easy", "Easy2", "Medium", "Hard", "Special"};
 
 HarnessOptions Options(const std::string& variant, uint64_t seed, std::optional<WorldRunContext> run = WorldRunContext{}) {
-  HarnessOptions o;
-  o.scene = "Level16";
-  o.seed = seed;
-  o.variant = variant;
+  HarnessOptions o = HarnessOptions::For("Level16").WithVariant(variant).WithSeed(seed);
   o.worldRun = run;
   return o;
 }
@@ -101,14 +100,7 @@ Vec3 OtherCup(const Level16Controller* c, Vec3 notHere) {
 }
 
 // Collects the lines a mini-game writes to the debug log.
-struct LogLines {
-  std::vector<std::string> lines;
-  int id = engine::AddLogSink([this](engine::LogLevel, const std::string& l) { lines.push_back(l); });
-  ~LogLines() { engine::RemoveLogSink(id); }
-  bool Has(const std::string& part) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-  }
-};
+using LogLines = game::testing::LogCapture;
 
 }  // namespace
 
@@ -507,7 +499,7 @@ TEST(Level16Pause, ThePauseFreezesTheShuffleWhereItIs) {
 
 namespace {
 
-using ClipSlot = engine::AudioClipPtr SoundManager::*;
+using game::testing::ClipSlot;
 
 // Plays a game with a sound manager whose only clip is a short blip in `slot`; returns the
 // moments (since the scene started) at which the effects source began to sound, and the tap's.
@@ -515,13 +507,8 @@ std::vector<float> HeardAt(ClipSlot slot, bool pickRight, float* tapAt) {
   MiniGameHarness h(Options("Easy", 6));
   auto* c = h.ControllerAs<Level16Controller>();
   SoundManager* sm = CreateSoundManagerObject()->GetComponent<SoundManager>();
-  for (ClipSlot s : {&SoundManager::Click1, &SoundManager::Click2, &SoundManager::Hit, &SoundManager::Explosion,
-                     &SoundManager::Jump, &SoundManager::Throw, &SoundManager::Throw2, &SoundManager::Coin,
-                     &SoundManager::Coin2, &SoundManager::ObjectHit1, &SoundManager::ObjectHit3,
-                     &SoundManager::Victory, &SoundManager::Defeat})
-    sm->*s = nullptr;
   std::vector<int16_t> blip(441, 8000);  // 10 ms
-  sm->*slot = engine::AudioClip::FromPcm16("blip", 44100, 1, blip);
+  game::testing::SilenceAllClipsBut(*sm, slot, engine::AudioClip::FromPcm16("blip", 44100, 1, blip));
 
   std::vector<float> heard;
   bool was = false;

@@ -37,13 +37,8 @@ inline std::optional<int> Work(const std::string& problem) {
 
 inline HarnessOptions Options(const std::string& variant, uint64_t seed, std::optional<WorldRunContext> run,
                               int width = 1280, int height = 720) {
-  HarnessOptions o;
-  o.scene = "Level21";
-  o.variant = variant;
-  o.seed = seed;
+  HarnessOptions o = HarnessOptions::For("Level21").WithVariant(variant).WithSeed(seed).WithSize(width, height);
   o.worldRun = run;
-  o.width = width;
-  o.height = height;
   return o;
 }
 

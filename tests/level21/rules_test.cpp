@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "game/Models/SoundManager.h"
+#include "game/Testing/SoundTesting.h"
 #include "level21_fixture.h"
 
 using namespace l21;
@@ -311,21 +312,9 @@ TEST(Level21Layout, TheRowAndTheZoneFitEveryLandscapeScreen) {
 class Level21Sound : public ::testing::Test {
  protected:
   static void Keep(engine::AudioClipPtr SoundManager::*clip) {
-    SoundManager* sm = SoundManager::Instance.Get();
-    engine::AudioClipPtr kept = sm->*clip;
-    for (auto c : {&SoundManager::Click1, &SoundManager::Click2, &SoundManager::Hit, &SoundManager::Explosion,
-                   &SoundManager::Jump, &SoundManager::Throw, &SoundManager::Throw2, &SoundManager::Coin,
-                   &SoundManager::Coin2, &SoundManager::ObjectHit1, &SoundManager::ObjectHit3,
-                   &SoundManager::Victory, &SoundManager::Defeat})
-      sm->*c = nullptr;
-    sm->*clip = kept;
-    ASSERT_TRUE(kept);
+    ASSERT_TRUE(game::testing::SilenceAllClipsBut(*SoundManager::Instance.Get(), clip));
   }
-  static HarnessOptions WithSound(uint64_t seed) {
-    HarnessOptions o = Options("Hard", seed, WorldRunContext{});
-    o.extraSetup = [](engine::Engine&) { CreateSoundManagerObject(); };
-    return o;
-  }
+  static HarnessOptions WithSound(uint64_t seed) { return Options("Hard", seed, WorldRunContext{}).WithSoundManager(); }
   static bool Playing() { return SoundManager::Instance->EffectsSource->IsPlaying(); }
 };
 

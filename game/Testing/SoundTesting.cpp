@@ -1,0 +1,21 @@
+#include "game/Testing/SoundTesting.h"
+
+namespace game::testing {
+
+std::span<const ClipSlot> EffectClipSlots() {
+  static constexpr ClipSlot kSlots[] = {
+      &SoundManager::Click1, &SoundManager::Click2,     &SoundManager::Hit,        &SoundManager::Explosion,
+      &SoundManager::Jump,   &SoundManager::Throw,      &SoundManager::Throw2,     &SoundManager::Coin,
+      &SoundManager::Coin2,  &SoundManager::ObjectHit1, &SoundManager::ObjectHit3, &SoundManager::Victory,
+      &SoundManager::Defeat};
+  return kSlots;
+}
+
+bool SilenceAllClipsBut(SoundManager& sm, ClipSlot keep, engine::AudioClipPtr replacement) {
+  engine::AudioClipPtr kept = replacement ? std::move(replacement) : sm.*keep;
+  for (ClipSlot slot : EffectClipSlots()) sm.*slot = nullptr;
+  sm.*keep = kept;
+  return kept != nullptr;
+}
+
+}  // namespace game::testing

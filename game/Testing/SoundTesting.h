@@ -1,0 +1,20 @@
+#pragma once
+// For tests that listen for one sound: every effect clip of the sound manager but the one under
+// test is taken away, so "the effects source started" means "that sound played".
+#include <span>
+
+#include "engine/audio/audio_clip.h"
+#include "game/Models/SoundManager.h"
+
+namespace game::testing {
+
+using ClipSlot = engine::AudioClipPtr SoundManager::*;
+
+// Every one-shot effect the sound manager holds (music excluded).
+std::span<const ClipSlot> EffectClipSlots();
+
+// Leaves only `keep` (or, when given, `replacement` in its place) on `sm`; false when the kept
+// slot ends up empty.
+bool SilenceAllClipsBut(SoundManager& sm, ClipSlot keep, engine::AudioClipPtr replacement = nullptr);
+
+}  // namespace game::testing
