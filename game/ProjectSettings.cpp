@@ -1,8 +1,40 @@
 #include "game/ProjectSettings.h"
 
 #include "engine/core/layers.h"
+#include "engine/physics/physics2d.h"
 
 namespace game {
+namespace {
+
+struct IgnoredPair {
+  const char* a;
+  const char* b;
+};
+
+// Every other pair of layers makes contacts. Ignore a pair only when no mini-game needs its
+// contacts: an actor's hooks never hear an ignored layer.
+constexpr IgnoredPair kIgnoredPairs[] = {
+    // Missiles start inside the alien that fires them and must not hit it.
+    {"BadCannotHitNPC", "NPC"},
+    // A weight that has been shot or has landed fades out on the Temp layer and is out of play
+    // (a landed one stays in the scene, invisible). It must not touch:
+    {"BadCannotHitNPCTemp", "NPC"},              // the aliens, as the layer's name says;
+    {"BadCannotHitNPCTemp", "Player"},           // the character: it no longer hurts or blocks it;
+    {"BadCannotHitNPCTemp", "Goal"},             // the shots, which would bounce off it;
+    {"BadCannotHitNPCTemp", "BadCannotHitNPC"},  // the missiles, so it is no hidden shield.
+    // The snake's head ("Player") runs over its freshly laid segments; only "Bad" ones stop it.
+    {"Player", "Ignore Raycast"},    // the stack of segments it starts on;
+    {"Player", "ObjectCanOverlap"},  // the three segments right behind it.
+};
+
+void ApplyCollisionMatrix() {
+  using engine::Physics2D;
+  // From a clean matrix, so setting up again (every test, every tool) gives the same one.
+  Physics2D::ResetCollisionMatrix();
+  for (const IgnoredPair& p : kIgnoredPairs) Physics2D::IgnoreLayerCollision(p.a, p.b);
+}
+
+}  // namespace
 
 void ApplyProjectSettings() {
   using engine::Layers;
@@ -20,6 +52,7 @@ void ApplyProjectSettings() {
   Layers::Define(18, "Limitation");
   Layers::Define(19, "CanHitOverlap");
   Layers::Define(20, "CanPlayerOverlap");
+  ApplyCollisionMatrix();
 
   engine::SortingLayers::Define("Background", -100);
   engine::SortingLayers::Define("Default", 0);
