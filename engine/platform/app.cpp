@@ -250,13 +250,15 @@ void HeadlessApp::Resize(int width, int height) {
 }
 
 void HeadlessApp::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    engine_->UpdateFrame(1.0 / 60.0);
-    engine_->EndFrame();
-    std::vector<std::function<void()>> later;
-    later.swap(nextStep_);
-    for (auto& f : later) f();
-  }
+  for (int i = 0; i < frames; ++i) StepWith(1.0 / 60.0);
+}
+
+void HeadlessApp::StepWith(double realSeconds) {
+  engine_->UpdateFrame(realSeconds);
+  engine_->EndFrame();
+  std::vector<std::function<void()>> later;
+  later.swap(nextStep_);
+  for (auto& f : later) f();
 }
 
 bool HeadlessApp::StepUntil(const std::function<bool()>& done, int maxFrames) {

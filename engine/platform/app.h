@@ -72,6 +72,8 @@ class HeadlessApp : public AppBase {
 
   // Steps `frames` frames of exactly 1/60 s.
   void Step(int frames = 1);
+  // One frame of `realSeconds` (odd frame times: 0, huge, negative, NaN).
+  void StepWith(double realSeconds);
   // Steps until `done` answers true or `maxFrames` have passed; true when done.
   bool StepUntil(const std::function<bool()>& done, int maxFrames);
   // Draws the current state (as the last frame left it) and writes it as PNG.

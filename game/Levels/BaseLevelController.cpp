@@ -36,7 +36,8 @@ void BaseLevelController::Awake() {
 
 void BaseLevelController::SetupUpdate() {
   HandleTime();
-  if (engine::Input::GetKey(engine::Keys::Escape)) ShowPause();
+  // Once the result is decided there is nothing left to pause: the wipe runs on real time.
+  if (engine::Input::GetKey(engine::Keys::Escape) && !IsFinish()) ShowPause();
 }
 
 // ---------------------------------------------------------------- variants
@@ -146,7 +147,11 @@ void BaseLevelController::InitializationElapsedTime(const ActionManagement& acti
 
 void BaseLevelController::HandleTime() {
   if (_elapsedTime == 0) return;
-  if (Time::TimeSinceLevelLoad() > _elapsedTime) EventAfterElapsedTime();
+  if (Time::TimeSinceLevelLoad() > _elapsedTime) {
+    if (!_timeIsUp) engine::LogEvent("time is up in " + levelName_);
+    _timeIsUp = true;
+    EventAfterElapsedTime();
+  }
 }
 
 bool BaseLevelController::FinishTask(int /*identifier*/) {

@@ -132,6 +132,7 @@ class BaseLevelController : public BaseController, public engine::ScreenFitListe
   std::string chosenVariant_;
   std::vector<BoundVariant> bound_;
   std::mutex _countLock;
+  bool _timeIsUp = false;
   std::map<int, engine::Ref<TapTarget>> _tapsBegun;  // by finger
   static inline std::string forcedVariant_;
 };

@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 
-namespace game::testing {
+namespace game::testkit {
 
 class LogCapture {
  public:
@@ -42,4 +42,4 @@ class LogCapture {
   int id_ = 0;
 };
 
-}  // namespace game::testing
+}  // namespace game::testkit

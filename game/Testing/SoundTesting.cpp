@@ -1,6 +1,6 @@
 #include "game/Testing/SoundTesting.h"
 
-namespace game::testing {
+namespace game::testkit {
 
 std::span<const ClipSlot> EffectClipSlots() {
   static constexpr ClipSlot kSlots[] = {
@@ -18,4 +18,4 @@ bool SilenceAllClipsBut(SoundManager& sm, ClipSlot keep, engine::AudioClipPtr re
   return kept != nullptr;
 }
 
-}  // namespace game::testing
+}  // namespace game::testkit

@@ -6,7 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "game/Models/SoundManager.h"
 
-namespace game::testing {
+namespace game::testkit {
 
 using ClipSlot = engine::AudioClipPtr SoundManager::*;
 
@@ -17,4 +17,4 @@ std::span<const ClipSlot> EffectClipSlots();
 // slot ends up empty.
 bool SilenceAllClipsBut(SoundManager& sm, ClipSlot keep, engine::AudioClipPtr replacement = nullptr);
 
-}  // namespace game::testing
+}  // namespace game::testkit

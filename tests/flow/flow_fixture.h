@@ -153,6 +153,6 @@ inline std::unique_ptr<engine::HeadlessApp> MakeDevice(bool gyroscope, std::vect
 }
 
 // Every log line while it lives.
-using LogCatcher = game::testing::LogCapture;
+using LogCatcher = game::testkit::LogCapture;
 
 }  // namespace flow

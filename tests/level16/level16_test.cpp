@@ -100,7 +100,7 @@ Vec3 OtherCup(const Level16Controller* c, Vec3 notHere) {
 }
 
 // Collects the lines a mini-game writes to the debug log.
-using LogLines = game::testing::LogCapture;
+using LogLines = game::testkit::LogCapture;
 
 }  // namespace
 
@@ -499,7 +499,7 @@ TEST(Level16Pause, ThePauseFreezesTheShuffleWhereItIs) {
 
 namespace {
 
-using game::testing::ClipSlot;
+using game::testkit::ClipSlot;
 
 // Plays a game with a sound manager whose only clip is a short blip in `slot`; returns the
 // moments (since the scene started) at which the effects source began to sound, and the tap's.
@@ -508,7 +508,7 @@ std::vector<float> HeardAt(ClipSlot slot, bool pickRight, float* tapAt) {
   auto* c = h.ControllerAs<Level16Controller>();
   SoundManager* sm = CreateSoundManagerObject()->GetComponent<SoundManager>();
   std::vector<int16_t> blip(441, 8000);  // 10 ms
-  game::testing::SilenceAllClipsBut(*sm, slot, engine::AudioClip::FromPcm16("blip", 44100, 1, blip));
+  game::testkit::SilenceAllClipsBut(*sm, slot, engine::AudioClip::FromPcm16("blip", 44100, 1, blip));
 
   std::vector<float> heard;
   bool was = false;

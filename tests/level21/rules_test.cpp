@@ -312,7 +312,7 @@ TEST(Level21Layout, TheRowAndTheZoneFitEveryLandscapeScreen) {
 class Level21Sound : public ::testing::Test {
  protected:
   static void Keep(engine::AudioClipPtr SoundManager::*clip) {
-    ASSERT_TRUE(game::testing::SilenceAllClipsBut(*SoundManager::Instance.Get(), clip));
+    ASSERT_TRUE(game::testkit::SilenceAllClipsBut(*SoundManager::Instance.Get(), clip));
   }
   static HarnessOptions WithSound(uint64_t seed) { return Options("Hard", seed, WorldRunContext{}).WithSoundManager(); }
   static bool Playing() { return SoundManager::Instance->EffectsSource->IsPlaying(); }

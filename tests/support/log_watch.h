@@ -4,6 +4,6 @@
 
 namespace testsupport {
 
-using LogWatch = game::testing::LogCapture;
+using LogWatch = game::testkit::LogCapture;
 
 }  // namespace testsupport
