@@ -21,9 +21,15 @@ void FullscreenSwitch::Set(bool fullscreen) {
       SDL_SetWindowBordered(window_, SDL_TRUE);
     } else if (SDL_SetWindowFullscreen(window_, 0) != 0) {
       LogWarning(std::string("cannot leave full screen: ") + SDL_GetError());
+    } else {
+      // SDL takes the full-screen size for the window's own where the window system does not
+      // resize the window itself (SDL 2.26): give it back the size it had.
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
     }
     return;
   }
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
   if (WindowSystemHandlesFullscreen(window_)) {
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
       LogWarning(std::string("cannot go full screen: ") + SDL_GetError());
@@ -36,8 +42,6 @@ void FullscreenSwitch::Set(bool fullscreen) {
     return;
   }
   Log("no window manager offers full screen; covering the display with the window");
-  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
   covering_ = true;
   SDL_SetWindowBordered(window_, SDL_FALSE);
   SDL_SetWindowPosition(window_, display.x, display.y);
