@@ -13,6 +13,7 @@
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/physics/physics2d.h"
+#include "engine/platform/fullscreen_switch.h"
 #include "engine/platform/sdl_sensors.h"
 #include "engine/storage/persistent_data.h"
 
@@ -60,28 +61,62 @@ void AppBase::StopEngine() {
 
 // ---------------------------------------------------------------- desktop
 
+namespace {
+
+// SDL falls back to drivers that show nothing when it finds no display server; the game would
+// then run unseen, at full speed, for ever. Those drivers only count when asked for by name.
+bool InvisibleDriverChosenByItself() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  std::string name = driver;
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return false;
+  const char* env = std::getenv("SDL_VIDEODRIVER");
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !(env && *env) && !(hint && *hint);
+}
+
+}  // namespace
+
+DesktopApp::~DesktopApp() { Close(); }
+
 int DesktopApp::Run(const AppOptions& options, const GameSetup& setup) {
+  if (int status = Open(options, setup); status != 0) return status;
+  while (Frame()) {
+  }
+  Close();
+  return 0;
+}
+
+int DesktopApp::Open(const AppOptions& options, const GameSetup& setup) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
     LogError(std::string("cannot start SDL: ") + SDL_GetError());
     return 1;
   }
+  sdlStarted_ = true;
+  if (InvisibleDriverChosenByItself()) {
+    LogError("no display was found: neither an X server (DISPLAY) nor a Wayland compositor (WAYLAND_DISPLAY) "
+             "answered. Start the game inside a desktop session, or set SDL_VIDEODRIVER=dummy to run it unseen.");
+    Close();
+    return 1;
+  }
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                              options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     LogError(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_Quit();
+    Close();
     return 1;
   }
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdlRenderer_) {
     LogError(std::string("cannot create a renderer: ") + SDL_GetError());
-    SDL_DestroyWindow(window_);
-    SDL_Quit();
+    Close();
     return 1;
   }
+  fullscreen_ = std::make_unique<FullscreenSwitch>(window_);
+  if (options.fullscreen) fullscreen_->Set(true);
   render_ = std::make_unique<RenderSystem>(sdlRenderer_);
   render_->AddDebugLines([](const DebugLineSink& sink) { Physics2D::ForEachDebugLine(sink); });
   // Sensors go in before the first scene is built: actors decide at creation whether there is
@@ -96,63 +131,86 @@ int DesktopApp::Run(const AppOptions& options, const GameSetup& setup) {
     }
     if (setup) setup(e);
   });
-  UpdateScreenSize();
-
-  auto last = std::chrono::steady_clock::now();
-  bool firstFrame = true;
-  long frames = 0;
-  while (running_ && !engine_->QuitRequested() && (options.maxFrames <= 0 || frames++ < options.maxFrames)) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(e);
-    auto now = std::chrono::steady_clock::now();
-    double dt = std::chrono::duration<double>(now - last).count();
-    last = now;
-    if (ScreenSleep::Timeout() == ScreenSleep::NeverSleep) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
-    engine_->UpdateFrame(dt);
-    render_->Render();
-    SDL_RenderPresent(sdlRenderer_);
-    if (firstFrame) {
-      Log("first frame presented");
-      firstFrame = false;
-    }
-    engine_->EndFrame();
-    // Vsync paces most displays; the target frame rate caps the rest.
-    int fps = Time::TargetFrameRate();
-    if (fps > 0 && options.vsync) {
-      double budget = 1.0 / fps;
-      double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
-      if (spent < budget - 0.002) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-    }
-  }
-  StopEngine();
-  sensors_ = nullptr;
-  SDL_DestroyRenderer(sdlRenderer_);
-  SDL_DestroyWindow(window_);
-  SDL_Quit();
+  FollowOutputSize();
+  running_ = true;
+  firstFrame_ = true;
+  frames_ = 0;
+  maxFrames_ = options.maxFrames;
+  vsync_ = options.vsync;
+  lastFrameTime_ = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   return 0;
 }
 
-void DesktopApp::UpdateScreenSize() {
+bool DesktopApp::Frame() {
+  if (!engine_ || !running_ || engine_->QuitRequested() || (maxFrames_ > 0 && frames_ >= maxFrames_)) return false;
+  ++frames_;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+  // Every frame, not only on a resize event: the output may change size without one (a move
+  // to a display of another density), and the layout must never lag behind the picture.
+  FollowOutputSize();
+  auto frameStart = std::chrono::steady_clock::now();
+  double now = std::chrono::duration<double>(frameStart.time_since_epoch()).count();
+  double dt = now - lastFrameTime_;
+  lastFrameTime_ = now;
+  if (ScreenSleep::Timeout() == ScreenSleep::NeverSleep) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
+  engine_->UpdateFrame(dt);
+  render_->Render();
+  SDL_RenderPresent(sdlRenderer_);
+  if (firstFrame_) {
+    Log("first frame presented");
+    firstFrame_ = false;
+  }
+  engine_->EndFrame();
+  // Vsync paces most displays; the target frame rate caps the rest.
+  int fps = Time::TargetFrameRate();
+  if (fps > 0 && vsync_) {
+    double budget = 1.0 / fps;
+    double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+    if (spent < budget - 0.002) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+  }
+  return true;
+}
+
+void DesktopApp::Close() {
+  StopEngine();
+  sensors_ = nullptr;
+  fullscreen_.reset();
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  sdlRenderer_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (sdlStarted_) SDL_Quit();
+  sdlStarted_ = false;
+}
+
+WindowMapping DesktopApp::Mapping() const {
+  WindowMapping m;
+  SDL_GetWindowSize(window_, &m.windowWidth, &m.windowHeight);
+  SDL_GetRendererOutputSize(sdlRenderer_, &m.outputWidth, &m.outputHeight);
+  return m;
+}
+
+void DesktopApp::FollowOutputSize() {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-  engine_->SetScreenSize(w, h);
+  if (SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) == 0 && w > 0 && h > 0) engine_->SetScreenSize(w, h);
 }
 
 void DesktopApp::HandleEvent(const SDL_Event& e) {
   InputState& in = engine_->input();
-  int ww = 1, wh = 1;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  float sx = static_cast<float>(engine_->ScreenWidth()) / static_cast<float>(std::max(ww, 1));
-  float sy = static_cast<float>(engine_->ScreenHeight()) / static_cast<float>(std::max(wh, 1));
-  auto mouse = [&](int x, int y) { return Vec2{x * sx, engine_->ScreenHeight() - y * sy}; };
-  auto finger = [&](float x, float y) {
-    return Vec2{x * engine_->ScreenWidth(), (1 - y) * engine_->ScreenHeight()};
+  // Positions are scaled with the sizes of this moment, and the engine's screen is brought to
+  // the same output first, so a click lands where the picture it answers was drawn.
+  auto mapping = [&] {
+    FollowOutputSize();
+    return Mapping();
   };
   switch (e.type) {
     case SDL_QUIT: running_ = false; break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+          e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+        FollowOutputSize();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_->SetFocus(true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         in.ReleaseAllKeys();
@@ -162,8 +220,8 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_F11) {
-        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        fullscreen_->Toggle();
+        FollowOutputSize();
         break;
       }
       if (e.key.keysym.sym == SDLK_F3) {
@@ -174,18 +232,19 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_KEYUP: in.KeyEvent(e.key.keysym.sym, false); break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) in.MouseMove(mouse(e.motion.x, e.motion.y));
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        in.MouseMove(mapping().PointToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID) break;  // a touch screen reports touches itself
-      in.MouseMove(mouse(e.button.x, e.button.y));
+      in.MouseMove(mapping().PointToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       in.MouseButton(e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2,
                      e.type == SDL_MOUSEBUTTONDOWN);
       break;
-    case SDL_FINGERDOWN: in.FingerDown(e.tfinger.fingerId, finger(e.tfinger.x, e.tfinger.y)); break;
-    case SDL_FINGERMOTION: in.FingerMove(e.tfinger.fingerId, finger(e.tfinger.x, e.tfinger.y)); break;
-    case SDL_FINGERUP: in.FingerUp(e.tfinger.fingerId, finger(e.tfinger.x, e.tfinger.y)); break;
+    case SDL_FINGERDOWN: in.FingerDown(e.tfinger.fingerId, mapping().FingerToScreen(e.tfinger.x, e.tfinger.y)); break;
+    case SDL_FINGERMOTION: in.FingerMove(e.tfinger.fingerId, mapping().FingerToScreen(e.tfinger.x, e.tfinger.y)); break;
+    case SDL_FINGERUP: in.FingerUp(e.tfinger.fingerId, mapping().FingerToScreen(e.tfinger.x, e.tfinger.y)); break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
       if (sensors_) sensors_->RefreshControllers();

@@ -12,6 +12,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/sensors.h"
+#include "engine/platform/fullscreen_switch.h"
+#include "engine/platform/window_mapping.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
 
@@ -25,6 +27,7 @@ struct AppOptions {
   std::string title = "Mini Worlds";
   long maxFrames = 0;         // desktop: stop after this many frames (0 = until closed)
   bool vsync = true;
+  bool fullscreen = false;    // desktop: start in full screen
 };
 
 // Registers the game's scenes, templates and layers, and creates its services. Called once,
@@ -53,16 +56,35 @@ class AppBase {
 
 class DesktopApp : public AppBase {
  public:
+  ~DesktopApp() override;
   // Opens the window and runs until it is closed. Returns the process exit code.
   int Run(const AppOptions& options, const GameSetup& setup);
 
+  // Run in steps, for tests: Open returns 0 when the window is up (else the exit code),
+  // Frame handles the pending events and draws one frame (false once the app should stop).
+  int Open(const AppOptions& options, const GameSetup& setup);
+  bool Frame();
+  void Close();
+  SDL_Window* window() { return window_; }
+  // Window points to the engine's screen pixels, with the sizes of this moment.
+  WindowMapping Mapping() const;
+
  private:
   void HandleEvent(const SDL_Event& e);
-  void UpdateScreenSize();
+  // The engine's screen is the renderer's output in pixels (larger than the window's size in
+  // points on a high-density display); clicks are scaled from one to the other.
+  void FollowOutputSize();
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   class SdlSensors* sensors_ = nullptr;
+  std::unique_ptr<FullscreenSwitch> fullscreen_;
   bool running_ = true;
+  bool sdlStarted_ = false;
+  bool firstFrame_ = true;
+  long frames_ = 0;
+  long maxFrames_ = 0;
+  bool vsync_ = true;
+  double lastFrameTime_ = 0;
 };
 
 class HeadlessApp : public AppBase {

@@ -9,3 +9,7 @@ set_tests_properties(SceneRunner.UnknownSceneFails PROPERTIES WILL_FAIL TRUE LAB
 add_test(NAME SceneRunner.BadOptionFails COMMAND $<TARGET_FILE:scene-runner> --scene EngineDemo --frames lots)
 set_tests_properties(SceneRunner.BadOptionFails PROPERTIES WILL_FAIL TRUE LABELS platform)
 add_dependencies(tests_platform scene-runner)
+# The resize test asks the X server itself how large the window is.
+find_package(X11 REQUIRED)
+target_link_libraries(tests_platform PRIVATE X11::X11)
+add_dependencies(tests_platform game)
