@@ -69,6 +69,7 @@ Display g_display;
 // Medians per case, for the summary: [level/variant][mode], and the cases in registry order.
 std::map<std::string, std::map<Mode, std::string>> g_summary;
 std::vector<std::string> g_cases;
+bool g_openGLSkipped = false;
 
 int OpenGLDriverIndex() {
   for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -116,8 +117,12 @@ void ProbeDisplay() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   {
     GlWindow gl;
-    if (gl.renderer) {
-      g_display.videoDriver = SDL_GetCurrentVideoDriver();
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen") {
+      // It draws through EGL without any display server: not the window the game gets.
+      g_display.whyNot = "no display server";
+    } else if (gl.renderer) {
+      g_display.videoDriver = driver;
       using GetString = const GLubyte*(APIENTRY*)(GLenum);
       auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
       const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
@@ -248,7 +253,7 @@ double Median(std::vector<double> v) {
 
 std::string Format(double us) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.0f", us);
+  std::snprintf(text, sizeof text, us < 1000 ? "%.1f" : "%.0f", us);
   return text;
 }
 
@@ -258,6 +263,7 @@ void PlayCase(benchmark::State& state, const std::string& level, const std::stri
     if (g_display.videoDriver.empty()) {
       state.SkipWithError(NoDisplayMessage().c_str());
       g_summary[key][mode] = "skipped";
+      g_openGLSkipped = true;
       return;
     }
     setenv("SDL_VIDEODRIVER", g_display.videoDriver.c_str(), 1);
@@ -358,8 +364,8 @@ void RegisterCases() {
 
 void PrintSummary() {
   if (g_summary.empty()) return;  // filtered out
-  std::fprintf(stderr, "\nMedian frame in us over %d frames (goals: simulated <= %.0f, OpenGL <= %.0f)\n",
-               kFrames, kSimulateGoalUs, kOpenGLGoalUs);
+  std::fprintf(stderr, "\nMedian frame in us over %d frames (goals: simulated <= %s, OpenGL <= %s)\n", kFrames,
+               Format(kSimulateGoalUs).c_str(), Format(kOpenGLGoalUs).c_str());
   std::fprintf(stderr, "%-40s %14s %14s %14s\n", "mini-game/variant", "simulated", "software", "opengl");
   int misses = 0;
   for (const std::string& key : g_cases) {
@@ -374,7 +380,7 @@ void PrintSummary() {
     std::fprintf(stderr, "%-40s %14s %14s %14s\n", key.c_str(), cell(Mode::Simulate).c_str(),
                  cell(Mode::Software).c_str(), cell(Mode::OpenGL).c_str());
   }
-  if (g_display.videoDriver.empty()) std::fprintf(stderr, "OpenGL cases skipped: %s\n", NoDisplayMessage().c_str());
+  if (g_openGLSkipped) std::fprintf(stderr, "OpenGL cases skipped: %s\n", NoDisplayMessage().c_str());
   std::fprintf(stderr, misses ? "%d case(s) miss their goal\n" : "every measured case is within its goal\n", misses);
 }
 
