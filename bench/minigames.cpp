@@ -214,8 +214,12 @@ class EndWatch {
     game::BaseLevelController* c = h.Controller();
     if (c != seen_.Get()) {
       seen_ = c;
-      counted_ = false;
-      if (c && c->ChosenVariant() != variant_) wrongVariant_ = true;
+      counted_ = checked_ = false;
+    }
+    // A controller may draw its variant after the frame it is built in.
+    if (c && !checked_ && !c->ChosenVariant().empty()) {
+      checked_ = true;
+      if (c->ChosenVariant() != variant_) wrongVariant_ = true;
     }
     if (c && c->IsFinish() && !counted_) {
       counted_ = true;
@@ -229,7 +233,7 @@ class EndWatch {
  private:
   std::string variant_;
   engine::Ref<game::BaseLevelController> seen_;
-  bool counted_ = false, wrongVariant_ = false;
+  bool counted_ = false, checked_ = false, wrongVariant_ = false;
   int ends_ = 0;
 };
 
