@@ -69,7 +69,7 @@ Display g_display;
 // Medians per case, for the summary: [level/variant][mode], and the cases in registry order.
 std::map<std::string, std::map<Mode, std::string>> g_summary;
 std::vector<std::string> g_cases;
-bool g_openGLSkipped = false;
+bool g_openGLSkipped = false, g_openGLMeasured = false;
 
 int OpenGLDriverIndex() {
   for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -346,6 +346,7 @@ void PlayCase(benchmark::State& state, const std::string& level, const std::stri
     cell += within ? " ok" : " MISS";
   }
   g_summary[key][mode] = cell;
+  if (mode == Mode::OpenGL) g_openGLMeasured = true;
 }
 
 void RegisterCases() {
@@ -384,6 +385,10 @@ void PrintSummary() {
     std::fprintf(stderr, "%-40s %14s %14s %14s\n", key.c_str(), cell(Mode::Simulate).c_str(),
                  cell(Mode::Software).c_str(), cell(Mode::OpenGL).c_str());
   }
+  const std::string& gl = g_display.glRenderer;
+  if (g_openGLMeasured && (gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos))
+    std::fprintf(stderr, "OpenGL here is Mesa's CPU rasterizer (%s): its figures rise with the machine's load\n",
+                 gl.c_str());
   if (g_openGLSkipped) std::fprintf(stderr, "OpenGL cases skipped: %s\n", NoDisplayMessage().c_str());
   std::fprintf(stderr, misses ? "%d case(s) miss their goal\n" : "every measured case is within its goal\n", misses);
 }
