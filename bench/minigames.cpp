@@ -29,6 +29,7 @@
 #include "game/Levels/LevelRegistry.h"
 #include "game/Levels/LevelScenes.h"
 #include "game/Testing/MiniGameHarness.h"
+#include "game/Testing/RandomPlayer.h"
 
 namespace {
 
@@ -139,71 +140,6 @@ std::string NoDisplayMessage() {
          "); run under xvfb-run -a -s \"-screen 0 1920x1080x24\" build/bin/bench_minigames";
 }
 
-// Seeded random play, the same for every run of a case: a gesture at a time, each a tap, a
-// still hold or a drag, with pauses between them; the device tilts every half second. Touches
-// keep off the menu button, whose pause menu would leave the mini-game.
-class RandomPlayer {
- public:
-  explicit RandomPlayer(uint64_t seed) : random_(seed) {}
-
-  void BeforeFrame(game::MiniGameHarness& h) {
-    if (frame_ % 30 == 0)
-      h.Tilt({random_.Range(-0.7f, 0.7f), random_.Range(-0.7f, 0.7f), -0.7f},
-             {random_.Range(-2, 2), random_.Range(-2, 2), 0});
-    ++frame_;
-    if (left_ > 0) {
-      --left_;
-      if (left_ == 0) {
-        h.TouchUpWorld(finger_, at_);
-        wait_ = random_.RangeInt(2, 20);
-      } else if (drag_) {
-        engine::Vec3 next = at_ + step_;
-        if (!h.NearMenuButton(next)) {
-          at_ = next;
-          h.TouchMoveWorld(finger_, at_);
-        }
-      }
-      return;
-    }
-    if (wait_ > 0) {
-      --wait_;
-      return;
-    }
-    std::optional<engine::Vec3> p = PointAwayFromMenu(h);
-    if (!p) return;
-    at_ = *p;
-    int kind = random_.RangeInt(0, 3);
-    drag_ = kind == 2;
-    left_ = kind == 0 ? random_.RangeInt(1, 4) : random_.RangeInt(10, 50);
-    if (drag_) {
-      engine::Vec3 to = RandomPoint();
-      step_ = (to - at_) * (1.0f / static_cast<float>(left_));
-    }
-    h.TouchDownWorld(++finger_, at_);
-  }
-
- private:
-  engine::Vec3 RandomPoint() {
-    engine::Camera* cam = engine::Camera::Main();
-    float halfH = cam ? cam->OrthographicSize() : 5, halfW = cam ? cam->HalfWidth() : 8.9f;
-    engine::Vec3 centre = cam ? cam->transform().Position() : engine::Vec3{};
-    return {centre.x + random_.Range(-halfW, halfW), centre.y + random_.Range(-halfH, halfH), 0};
-  }
-  std::optional<engine::Vec3> PointAwayFromMenu(const game::MiniGameHarness& h) {
-    for (int tries = 0; tries < 8; ++tries) {
-      engine::Vec3 p = RandomPoint();
-      if (!h.NearMenuButton(p)) return p;
-    }
-    return std::nullopt;
-  }
-
-  engine::RandomSource random_;
-  long frame_ = 0;
-  int finger_ = 0, left_ = 0, wait_ = 0;
-  bool drag_ = false;
-  engine::Vec3 at_{}, step_{};
-};
-
 // Counts the ends within the run. A lone mini-game replays itself after its end; the replay is
 // told to run the same variant, so the whole run measures the case it is named after.
 class EndWatch {
@@ -302,14 +238,14 @@ void PlayCase(benchmark::State& state, const std::string& level, const std::stri
   }
 
   engine::Engine& world = h.App().engine();
-  RandomPlayer player(kInputSeed);
+  game::testkit::RandomPlayer player(h, kInputSeed);
   EndWatch ends(variant);
   std::vector<double> frameUs, drawCalls;
   frameUs.reserve(kFrames);
   drawCalls.reserve(kFrames);
   // The frame as the desktop app runs it; the headless step is the same without the drawing.
   for (auto _ : state) {
-    player.BeforeFrame(h);
+    player.Act();
     if (gl) {
       SDL_PumpEvents();
       SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -5,28 +5,54 @@
 namespace game::testkit {
 
 void RandomPlayer::Act() {
+  if (frame_ % 30 == 0)
+    h_.Tilt({random_.Range(-0.7f, 0.7f), random_.Range(-0.7f, 0.7f), -0.7f},
+            {random_.Range(-2, 2), random_.Range(-2, 2), 0});
+  ++frame_;
+  if (left_ > 0) {
+    --left_;
+    if (left_ == 0) {
+      h_.TouchUpWorld(finger_, at_);
+      wait_ = random_.RangeInt(2, 20);
+    } else if (drag_) {
+      engine::Vec3 next = at_ + step_;
+      if (!h_.NearMenuButton(next)) {
+        at_ = next;
+        h_.TouchMoveWorld(finger_, at_);
+      }
+    }
+    return;
+  }
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
+  std::optional<engine::Vec3> p = PointAwayFromMenu();
+  if (!p) return;
+  at_ = *p;
+  int kind = random_.RangeInt(0, 3);
+  drag_ = kind == 2;
+  left_ = kind == 0 ? random_.RangeInt(1, 4) : random_.RangeInt(10, 50);
+  if (drag_) {
+    engine::Vec3 to = RandomPoint();
+    step_ = (to - at_) * (1.0f / static_cast<float>(left_));
+  }
+  h_.TouchDownWorld(++finger_, at_);
+}
+
+engine::Vec3 RandomPlayer::RandomPoint() {
   engine::Camera* cam = engine::Camera::Main();
   float halfH = cam ? cam->OrthographicSize() : 5, halfW = cam ? cam->HalfWidth() : 8.9f;
   engine::Vec3 centre = cam ? cam->transform().Position() : engine::Vec3{};
-  auto anywhere = [&] {
-    return engine::Vec3{centre.x + input_.Range(-halfW, halfW), centre.y + input_.Range(-halfH, halfH), 0};
-  };
-  if (frame_ % 9 == 0) {
-    engine::Vec3 p = anywhere();
-    if (down_) {
-      h_.TouchUpWorld(finger_, p);
-      down_ = false;
-    } else if (!h_.NearMenuButton(p)) {
-      h_.TouchDownWorld(++finger_, p);
-      down_ = true;
-    }
-  } else if (down_ && frame_ % 3 == 0) {
-    engine::Vec3 p = anywhere();
-    if (!h_.NearMenuButton(p)) h_.TouchMoveWorld(finger_, p);
+  return {centre.x + random_.Range(-halfW, halfW), centre.y + random_.Range(-halfH, halfH), 0};
+}
+
+std::optional<engine::Vec3> RandomPlayer::PointAwayFromMenu() {
+  for (int tries = 0; tries < 8; ++tries) {
+    engine::Vec3 p = RandomPoint();
+    if (!h_.NearMenuButton(p)) return p;
   }
-  if (frame_ % 30 == 0)
-    h_.Tilt({input_.Range(-0.7f, 0.7f), input_.Range(-0.7f, 0.7f), -0.7f}, {input_.Range(-2, 2), input_.Range(-2, 2), 0});
-  ++frame_;
+  return std::nullopt;
 }
 
 }  // namespace game::testkit
