@@ -16,6 +16,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/Levels/Level16/Level16Controller.h"
 #include "game/Levels/Level16/Level16CupShadow.h"
@@ -311,6 +312,35 @@ TEST(Level16Shuffle, OrdersAreRedrawnEveryStepAndTheLowerArcIsDrawnInFront) {
       for (size_t cup : moved[i]) sameCupAgain += moved[i - 1].count(cup);
   }
   EXPECT_GT(sameCupAgain, 0);
+}
+
+TEST(Level16Shuffle, EveryCupStaysOnEveryScreenShapeThroughTheWholeGame) {
+  struct Shape {
+    int w, h;
+  } shapes[] = {{1024, 768}, {1280, 720}, {2520, 1080}};
+  for (const Shape& shape : shapes)
+    for (const char* variant : {"Easy", "Medium", "Hard", "Special"})
+      for (uint64_t seed = 1; seed <= 2; ++seed) {
+        HarnessOptions o = Options(variant, seed);
+        o.WithSize(shape.w, shape.h);
+        MiniGameHarness h(o);
+        auto* c = h.ControllerAs<Level16Controller>();
+        engine::Camera* cam = engine::Camera::Main();
+        ASSERT_NE(cam, nullptr);
+        float worst = 1e9f;
+        for (int i = 0; i < 60 * 20 && !c->_canClick; ++i) {
+          h.Step();
+          Vec3 at = cam->transform().Position();
+          float top = at.y + cam->OrthographicSize(), bottom = at.y - cam->OrthographicSize();
+          float right = at.x + cam->HalfWidth(), left = at.x - cam->HalfWidth();
+          for (const auto& cup : c->_cups) {
+            engine::Bounds b = cup->WorldBounds();
+            worst = std::min({worst, top - b.Max().y, b.Min().y - bottom, right - b.Max().x, b.Min().x - left});
+          }
+        }
+        EXPECT_GE(worst, 0) << variant << " seed " << seed << " on " << shape.w << "x" << shape.h
+                            << ": a cup went off the screen by " << -worst;
+      }
 }
 
 TEST(Level16Shuffle, HugeFrameTimesStillLandEveryCupOnAPlace) {

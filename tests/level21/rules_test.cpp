@@ -274,6 +274,25 @@ TEST(Level21Swarm, TheLosingSwarmDoesNotSetOffMoreSwarms) {
   EXPECT_EQ(g.h.Outcome(), false);
 }
 
+TEST(Level21Swarm, EveryUfoThatReachesTheBarrierStopsThereAndTurnsRed) {
+  Game g("Easy", 19, std::nullopt);
+  g.level->finishDebugTime = 1000;
+  ASSERT_TRUE(g.h.StepUntilFinished(12));
+  g.h.StepSeconds(13);  // the swarm flies in and reaches the barrier
+  int arrived = 0;
+  for (auto* m : engine::FindObjectsOfType<Monster21Controller>()) {
+    float right = m->transform().Position().x + 1.4f;
+    EXPECT_LT(right, ZoneLeft(g) + 1.0f) << "a UFO flew through the barrier";
+    if (right < ZoneLeft(g)) continue;
+    ++arrived;
+    engine::Color c = m->GetComponent<engine::SpriteRenderer>()->GetColor();
+    EXPECT_GT(c.r, 0.9f);
+    EXPECT_LT(c.g, 0.1f);
+    EXPECT_LT(c.b, 0.1f);
+  }
+  EXPECT_GE(arrived, 8) << "the swarm and the UFO that got through";
+}
+
 TEST(Level21Layout, TheRowAndTheZoneFitEveryLandscapeScreen) {
   struct Screen {
     int w, h;

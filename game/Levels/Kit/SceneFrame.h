@@ -15,6 +15,8 @@ namespace game {
 struct CameraDef {
   engine::Vec3 position{0, 0, -10};
   engine::Color background = engine::Color::Hex(0x8FD3F4);
+  // The area that stays visible on every screen shape, centred on the camera.
+  engine::Vec2 design{16.0f / 9.0f * 10.0f, 10.0f};
 };
 
 struct SceneFrame {

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/Helpers/LoggerHelper.h"
 #include "game/Levels/Level21/Monster21Controller.h"
@@ -123,10 +124,29 @@ Monster21Controller* Level21Controller::CreateUfo(int calculType, float delay, s
 
 void Level21Controller::CreateMultipleUfos() {
   if (!ShuffleBag) return;
+  FrameTheSwarm();
   for (int i = 0, n = ShuffleBag->Count(); i < n; ++i) {
     const float h = ShuffleBag->Next();
     CreateUfo(Monster21Controller::kNone, 0, h, h, false);
   }
+}
+
+void Level21Controller::FrameTheSwarm() {
+  engine::Camera* cam = engine::Camera::Main();
+  if (!cam || cam->OrthographicSize() >= kSwarmHalfHeight) return;
+  engine::Ref<engine::Camera> camRef = cam;
+  Vec3 at = cam->transform().Position();
+  // Real time: it plays on while the wipe freezes the game.
+  Tween::To(
+      this, [camRef] { return camRef ? camRef->OrthographicSize() : kSwarmHalfHeight; },
+      [this, camRef, at](float half) {
+        if (!camRef) return;
+        camRef->SetOrthographicSize(half);
+        CoverView(at.x, at.y, 2 * half * camRef->Aspect(), 2 * half);
+      },
+      kSwarmHalfHeight, 0.9f)
+      .SetEase(engine::Ease::OutQuad)
+      .SetUpdate(engine::UpdateTime::Real);
 }
 
 void Level21Controller::SetFocusLatestUfo() {
@@ -287,24 +307,28 @@ void Level21Controller::LateInitializationFromScreenFitInternal() {
       DangerZone->transform().SetPosition({r - sprite->LocalSize().x / 2, p.y, p.z});
     }
   }
-  auto cover = [](SceneObject* object, float width, float height, bool keepHeight) {
+  CoverView((l + r) / 2, (t + b) / 2, r - l, t - b);
+}
+
+void Level21Controller::CoverView(float x, float y, float width, float height) {
+  auto cover = [](SceneObject* object, float w, float h, bool keepHeight) {
     auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
     if (!sprite || sprite->LocalSize().x <= 0 || sprite->LocalSize().y <= 0) return;
-    float sx = std::max(1.0f, width / sprite->LocalSize().x);
-    float sy = keepHeight ? 1.0f : std::max(1.0f, height / sprite->LocalSize().y);
+    float sx = std::max(1.0f, w / sprite->LocalSize().x);
+    float sy = keepHeight ? 1.0f : std::max(1.0f, h / sprite->LocalSize().y);
     if (!keepHeight) sx = sy = std::max(sx, sy);
     Vec3 s = object->transform().LocalScale();
     object->transform().SetLocalScale({sx, sy, s.z});
   };
-  cover(Backdrop.Get(), r - l + 0.2f, t - b + 0.2f, false);
+  cover(Backdrop.Get(), width + 0.2f, height + 0.2f, false);
   if (Backdrop) {
     Vec3 p = Backdrop->transform().Position();
-    Backdrop->transform().SetPosition({(l + r) / 2, (t + b) / 2, p.z});
+    Backdrop->transform().SetPosition({x, y, p.z});
   }
-  cover(Console.Get(), r - l + 0.4f, 0, true);
+  cover(Console.Get(), width + 0.4f, 0, true);
   if (Console) {
     Vec3 p = Console->transform().Position();
-    Console->transform().SetPosition({(l + r) / 2, p.y, p.z});
+    Console->transform().SetPosition({x, p.y, p.z});
   }
 }
 

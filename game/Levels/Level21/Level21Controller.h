@@ -22,6 +22,12 @@ class Level21Controller : public BaseLevelController {
   // Heights at which the losing swarm crosses the screen.
   static constexpr float kSwarmHeights[] = {-7, -6, -5, -4, -1, 1, 4, 5, 6, 7};
 
+  // The play area every screen shows: x from -10.6 (a UFO at the end of its swoop) to 8.89.
+  static constexpr float kViewWidth = 19.5f;
+  static constexpr float kViewCentreX = 8.89f - kViewWidth / 2;
+  // Half the height the camera widens to when the swarm comes, so all ten heights show.
+  static constexpr float kSwarmHalfHeight = 8.2f;
+
   Level21Controller() : BaseLevelController("Level21") {}
 
   // Set in the scene.
@@ -58,6 +64,8 @@ class Level21Controller : public BaseLevelController {
   Monster21Controller* CreateUfo(int calculType, float delay, std::optional<float> initialX,
                                  std::optional<float> finalX, bool playSound);
   void CreateMultipleUfos();
+  // The camera draws back so that the whole swarm is seen rushing in.
+  void FrameTheSwarm();
   Monster21Controller* TryCreateNewMonster();
   void SetFocusLatestUfo();
   // Fills the buttons with candidates for the result `newValue` of the operands `x` and `y`.
@@ -75,6 +83,10 @@ class Level21Controller : public BaseLevelController {
   static std::optional<int> DrawBetween(int a, int b);
   // The number a button shows; none for an empty or garbled label.
   static std::optional<int> ParseAnswer(const std::string& text);
+
+ private:
+  // Scales the night sky and the console to cover a view of that size around (x, y).
+  void CoverView(float x, float y, float width, float height);
 };
 
 }  // namespace game

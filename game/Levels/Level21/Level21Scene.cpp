@@ -34,7 +34,11 @@ SceneObject* BuildUfo() {
 }
 
 void BuildScene() {
-  auto scene = MakeMiniGameScene<Level21Controller>({.background = engine::Color::Hex(0x141638)});
+  // From the left edge of a UFO at the end of its swoop (x = -9, 1.4 wide each side) to the
+  // barrier on the right: every problem is on screen as soon as it is asked.
+  auto scene = MakeMiniGameScene<Level21Controller>({.position = {Level21Controller::kViewCentreX, 0, -10},
+                                                     .background = engine::Color::Hex(0x141638),
+                                                     .design = {Level21Controller::kViewWidth, 10}});
   Level21Controller* c = scene.controller;
 
   c->Backdrop = MakeObject({.name = "Background", .sprite = "Levels/Level21/background", .sortingLayer = "Background"});

@@ -46,7 +46,9 @@ void Monster21Controller::Initialization(float initialY, float finalY, float del
 
 void Monster21Controller::Move(float finalY, float delay) {
   SceneObject* self = &sceneObject();
-  const float h = static_cast<float>(engine::Random().RangeInt(-2, 5));
+  // "From -2 to 5" includes 5, as "from 1 to a - 1" for a subtraction's second operand does
+  // (a - b is never 0 there): the UFOs' problems spread over eight heights.
+  const float h = static_cast<float>(engine::Random().RangeInt(-2, 6));
   _moveSequence = Tween::Sequence(self);
   _moveSequence.AppendInterval(delay)
       .AppendCallback([this] {
@@ -152,14 +154,15 @@ void Monster21Controller::Disappear() {
 
 void Monster21Controller::UfoHasWon() {
   if (IsDestroyed) return;
-  Level21Controller* level = _level21Controller.Get();
-  // Once the level is decided an arriving UFO changes nothing: above all it must not launch
-  // another swarm, whose UFOs would each launch one more.
-  if (!level || level->IsFinish()) return;
+  // Every UFO that reaches the barrier stops there and turns red, the swarm's too.
   _moveSequence.Kill();
   _isInvincible = true;
   if (engine::SpriteRenderer* sprite = Renderer.Get())
     Tween::Color(sprite, engine::Color::Red(), 1).SetTarget(&sceneObject());
+  Level21Controller* level = _level21Controller.Get();
+  // Once the level is decided an arriving UFO changes nothing more: above all it must not
+  // launch another swarm, whose UFOs would each launch one more.
+  if (!level || level->IsFinish()) return;
   level->CreateMultipleUfos();
   Finish(false, level->Count);
 }
