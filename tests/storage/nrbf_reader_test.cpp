@@ -156,8 +156,8 @@ TEST(NrbfReader, HugeArrayOfNullsCostsNothing) {
   });
   auto r = Decode(bytes);
   ASSERT_TRUE(r.message) << r.error;
-  EXPECT_EQ(r.message->Root()->length, 0x7FFFFFFF);
-  EXPECT_TRUE(r.message->Root()->items.empty());
+  EXPECT_EQ(r.message->Length(*r.message->Root()), 0x7FFFFFFF);
+  EXPECT_EQ(r.message->ItemCount(*r.message->Root()), 0u);
 
   // The same as the capacity of the progress list, which then saves back just as small.
   game::GameData data(game::StringList({"1"}, 0x7FFFFFFF, 1));
@@ -177,7 +177,7 @@ TEST(NrbfReader, DeepNestingNeedsNoRecursion) {
   });
   auto r = Decode(bytes);
   ASSERT_TRUE(r.message) << r.error;
-  EXPECT_EQ(r.message->objects.size(), static_cast<std::size_t>(kDepth));
+  EXPECT_EQ(r.message->ObjectCount(), static_cast<std::size_t>(kDepth));
 }
 
 TEST(NrbfReader, StopsAtMessageEnd) {
