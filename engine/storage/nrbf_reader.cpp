@@ -75,6 +75,7 @@ class StagedValues {
     blocks_[size_ / kBlock][size_ % kBlock] = v;
     ++size_;
   }
+  void Set(std::size_t i, const Value& v) { blocks_[i / kBlock][i % kBlock] = v; }
   // Appends the values from `first` on to `out`, in order, and drops them.
   void MoveTail(std::size_t first, std::deque<Value>& out) {
     for (std::size_t i = first; i < size_; ++i) {
@@ -498,9 +499,11 @@ class Parser {
       const auto& d = msg_.memberDescriptions_[info.firstMember + f.next];
       f.next++;
       --pendingMembers_;
+      // Its place comes before the members of any object written inline as its value.
+      std::size_t slot = staged_.size();
+      staged_.push_back(Value{});
       std::int64_t nulls;
-      Value v = ReadValue(d.binaryType, d.primitive, false, nulls);  // may push frames
-      staged_.push_back(v);
+      staged_.Set(slot, ReadValue(d.binaryType, d.primitive, false, nulls));
       return;
     }
     Message::ArrayInfo& array = msg_.arrays_[obj.a];
