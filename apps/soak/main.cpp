@@ -5,6 +5,7 @@
 //        [--cap SECONDS] [--run-limit SECONDS]
 // Each run happens in its own child process so that one crash or hang does not hide the others;
 // a fault is printed with the command line that plays that one run again.
+// --stall-at-frame N makes every run stand still inside frame N, to check the watchdog.
 #include <atomic>
 #include <chrono>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "engine/storage/nrbf_reader.h"
 
 #include <cstring>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <new>
 
 namespace engine::nrbf {
