@@ -1,17 +1,21 @@
 // Plays every mini-game scene, every variant, several seeds, with random touches and tilt, and
 // reports crashes, sanitizer findings (a child process that dies), runs that do not end by
-// their allowed time, and how fast the simulation runs.
-//   soak [--seeds N] [--level LevelNN] [--margin SECONDS] [--cap SECONDS]
-// Each run happens in its own child process so that one crash does not hide the others.
-#include <sys/wait.h>
-#include <unistd.h>
-
+// their allowed time, runs stuck past a wall-clock limit, and how fast the simulation runs.
+//   soak [--seeds N | --seed N] [--level LevelNN] [--variant NAME] [--margin SECONDS]
+//        [--cap SECONDS] [--run-limit SECONDS]
+// Each run happens in its own child process so that one crash or hang does not hide the others;
+// a fault is printed with the command line that plays that one run again.
+// --stall-at-frame N makes every run stand still inside frame N, to check the watchdog.
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "child_run.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -30,9 +34,49 @@ struct Case {
   float allowed;  // 0 = no limit declared
 };
 
+struct Options {
+  int seeds = 3;
+  long seed = 0;  // one seed only, when set
+  std::string level, variant;
+  float margin = 3, cap = 40;
+  double runLimit = 300;
+  long stallAtFrame = -1;  // for testing the watchdog: a frame that never ends
+};
+
+// Stands for a frame stuck in an endless loop.
+[[noreturn]] void StandStillForEver() {
+  std::atomic<unsigned long> spin{0};
+  for (;;) spin.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::string Quoted(const std::string& s) {
+  if (!s.empty() && s.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                        "0123456789_-./=:,+") == std::string::npos)
+    return s;
+  std::string out = "'";
+  for (char ch : s) out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+  return out + "'";
+}
+
+std::string Number(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+std::string RerunCommand(const std::string& self, const Case& c, const Options& o) {
+  std::string cmd = Quoted(self) + " --level " + Quoted(c.level) + " --variant " +
+                    Quoted(c.variant) + " --seed " + std::to_string(c.seed) + " --margin " +
+                    Number(o.margin) + " --cap " + Number(o.cap) + " --run-limit " +
+                    Number(o.runLimit);
+  if (o.stallAtFrame >= 0) cmd += " --stall-at-frame " + std::to_string(o.stallAtFrame);
+  return cmd;
+}
+
 // Exit codes of a child: 0 finished, 10 still running at the cap (fine without a limit),
 // 11 still running past its allowed time (a fault).
-int PlayOne(const Case& c, float margin, float cap, double* fps) {
+int PlayOne(const Case& c, const Options& opt, double* fps) {
+  float margin = opt.margin, cap = opt.cap;
   game::HarnessOptions o;
   o.scene = c.level;
   o.variant = c.variant;
@@ -46,6 +90,7 @@ int PlayOne(const Case& c, float margin, float cap, double* fps) {
   int finger = 0;
   bool down = false;
   while (!h.Outcome() && frames < static_cast<long>(limit * 60)) {
+    if (frames == opt.stallAtFrame) StandStillForEver();
     if (frames % 9 == 0) {
       engine::Camera* cam = engine::Camera::Main();
       float halfH = cam ? cam->OrthographicSize() : 5, halfW = cam ? cam->HalfWidth() : 8.9f;
@@ -73,69 +118,81 @@ int PlayOne(const Case& c, float margin, float cap, double* fps) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int seeds = 3;
-  float margin = 3, cap = 40;
-  std::string only;
+  Options opt;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    if (a == "--seeds" && i + 1 < argc) seeds = std::max(1, std::atoi(next()));
-    else if (a == "--level" && i + 1 < argc) only = next();
-    else if (a == "--margin" && i + 1 < argc) margin = static_cast<float>(std::atof(next()));
-    else if (a == "--cap" && i + 1 < argc) cap = static_cast<float>(std::atof(next()));
-    else {
-      std::fprintf(stderr, "usage: soak [--seeds N] [--level LevelNN] [--margin S] [--cap S]\n");
+    const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+    bool taken = v != nullptr;
+    if (a == "--seeds" && v) opt.seeds = std::max(1, std::atoi(v));
+    else if (a == "--seed" && v) opt.seed = std::max(1L, std::atol(v));
+    else if (a == "--level" && v) opt.level = v;
+    else if (a == "--variant" && v) opt.variant = v;
+    else if (a == "--margin" && v) opt.margin = static_cast<float>(std::atof(v));
+    else if (a == "--cap" && v) opt.cap = static_cast<float>(std::atof(v));
+    else if (a == "--run-limit" && v && std::atof(v) > 0) opt.runLimit = std::atof(v);
+    else if (a == "--stall-at-frame" && v) opt.stallAtFrame = std::atol(v);
+    else taken = false;
+    if (!taken) {
+      std::fprintf(stderr,
+                   "usage: soak [--seeds N | --seed N] [--level LevelNN] [--variant NAME]\n"
+                   "            [--margin S] [--cap S] [--run-limit S]\n");
       return 2;
     }
+    ++i;
   }
   engine::SetLogToStderr(false);
+  std::error_code ec;
+  std::string self = std::filesystem::canonical("/proc/self/exe", ec).string();
+  if (ec) self = argv[0];
 
-  std::vector<std::string> levels;
-  for (const game::MiniGameEntry& m : game::MiniGames())
-    if (only.empty() || m.scene == only) levels.emplace_back(m.scene);
   std::vector<Case> cases;
-  for (auto& level : levels) {
-    const game::LevelDeclaration* d = game::FindLevelDeclaration(level);
+  for (const game::MiniGameEntry& m : game::MiniGames()) {
+    if (!opt.level.empty() && m.scene != opt.level) continue;
+    const game::LevelDeclaration* d = game::FindLevelDeclaration(m.scene);
     if (!d) continue;
     for (auto& v : d->variants) {
+      if (!opt.variant.empty() && v.method != opt.variant) continue;
       float allowed = v.attribute.TimeResult ? v.attribute.TimeResult->AllowedTime : 0;
       if (allowed > 1e6f) allowed = 0;
-      for (int s = 1; s <= seeds; ++s) cases.push_back({level, v.method, static_cast<uint64_t>(s), allowed});
+      for (int s = 1; s <= opt.seeds; ++s) {
+        auto seed = static_cast<uint64_t>(opt.seed ? opt.seed : s);
+        cases.push_back({std::string(m.scene), v.method, seed, allowed});
+        if (opt.seed) break;
+      }
     }
+  }
+  if (cases.empty()) {
+    std::fprintf(stderr, "soak: no mini-game matches the level and variant asked for\n");
+    return 2;
   }
   int faults = 0;
   for (const Case& c : cases) {
-    int pipefd[2];
-    if (pipe(pipefd) != 0) return 1;
-    pid_t pid = fork();
-    if (pid == 0) {
-      close(pipefd[0]);
-      double fps = 0;
-      int rc = PlayOne(c, margin, cap, &fps);
-      if (write(pipefd[1], &fps, sizeof fps) != sizeof fps) rc = 13;
-      _exit(rc);
-    }
-    close(pipefd[1]);
-    double fps = 0;
-    if (read(pipefd[0], &fps, sizeof fps) != sizeof fps) fps = 0;
-    close(pipefd[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    soak::ChildRun run = soak::RunInChild(
+        [&](double& fps) { return PlayOne(c, opt, &fps); }, opt.runLimit);
     std::string verdict;
-    bool fault = false;
-    if (WIFSIGNALED(status)) {
-      verdict = std::string("CRASH (signal ") + std::to_string(WTERMSIG(status)) + ")";
-      fault = true;
-    } else {
-      int rc = WEXITSTATUS(status);
-      verdict = rc == 0 ? "finished" : rc == 10 ? "still running at the cap (no time limit)"
-                : rc == 11 ? "NEVER ENDED within its allowed time" : rc == 12 ? "SCENE MISSING"
-                           : "FAILED (exit " + std::to_string(rc) + ", sanitizer or error)";
-      fault = rc != 0 && rc != 10;
+    bool fault = true;
+    switch (run.end) {
+      case soak::ChildRun::End::NotStarted: verdict = "NOT STARTED (no child process)"; break;
+      case soak::ChildRun::End::Hung:
+        verdict = "HANG (still running after " + Number(opt.runLimit) +
+                  " s of wall-clock time, killed)";
+        break;
+      case soak::ChildRun::End::Signalled:
+        verdict = "CRASH (signal " + std::to_string(run.code) + ")";
+        break;
+      case soak::ChildRun::End::Exited: {
+        int rc = run.code;
+        verdict = rc == 0 ? "finished" : rc == 10 ? "still running at the cap (no time limit)"
+                  : rc == 11 ? "NEVER ENDED within its allowed time" : rc == 12 ? "SCENE MISSING"
+                             : "FAILED (exit " + std::to_string(rc) + ", sanitizer or error)";
+        fault = rc != 0 && rc != 10;
+        break;
+      }
     }
     faults += fault;
     std::printf("%-8s %-60s seed %llu: %s, %.0f frames/s\n", c.level.c_str(), c.variant.c_str(),
-                static_cast<unsigned long long>(c.seed), verdict.c_str(), fps);
+                static_cast<unsigned long long>(c.seed), verdict.c_str(), run.fps);
+    if (fault) std::printf("  rerun: %s\n", RerunCommand(self, c, opt).c_str());
     std::fflush(stdout);
   }
   std::printf("%zu runs, %d faults\n", cases.size(), faults);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 
 namespace engine::nrbf {
@@ -64,9 +65,44 @@ bool IsValuePrimitive(std::uint8_t t) {
   return t >= 1 && t <= 16 && t != 4;
 }
 
+// A stack of values in blocks, so that its top part can move elsewhere while the blocks it
+// leaves are freed, and the two copies never both hold it all.
+class StagedValues {
+ public:
+  std::size_t size() const { return size_; }
+  void push_back(const Value& v) {
+    if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<Value[]>(kBlock));
+    blocks_[size_ / kBlock][size_ % kBlock] = v;
+    ++size_;
+  }
+  void Set(std::size_t i, const Value& v) { blocks_[i / kBlock][i % kBlock] = v; }
+  // Appends the values from `first` on to `out`, in order, and drops them.
+  void MoveTail(std::size_t first, std::deque<Value>& out) {
+    for (std::size_t i = first; i < size_; ++i) {
+      out.push_back(blocks_[i / kBlock][i % kBlock]);
+      // A block wholly above `first` is done with once its last value has moved.
+      if (i % kBlock == kBlock - 1 && i / kBlock > first / kBlock) blocks_[i / kBlock].reset();
+    }
+    size_ = first;
+    blocks_.resize((size_ + kBlock - 1) / kBlock);
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 256;
+  std::vector<std::unique_ptr<Value[]>> blocks_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace
+
+// Reads the whole message; see the header for what it guarantees.
 class Parser {
  public:
-  explicit Parser(std::span<const std::uint8_t> bytes) : data_(bytes) {}
+  explicit Parser(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() >= Message::kNone) throw DecodeError{"message too large", 0};
+    msg_.source_.assign(bytes.begin(), bytes.end());
+    data_ = msg_.source_;
+  }
 
   Message Run() {
     ReadHeader();
@@ -88,19 +124,17 @@ class Parser {
       }
     }
     msg_.endOffset = pos_;
-    for (auto& [id, at] : references_) {
-      if (!msg_.objectIndex.contains(id))
-        Fail("reference to undefined object id " + std::to_string(id), at);
-    }
-    if (!msg_.objectIndex.contains(msg_.rootId))
+    CheckReferences();
+    if (!msg_.objectIndex_.Get(msg_.rootId))
       Fail("root object id " + std::to_string(msg_.rootId) + " is not defined", pos_);
     return std::move(msg_);
   }
 
  private:
   struct Frame {
-    std::size_t object;
+    std::uint32_t object;
     std::int64_t next;
+    std::size_t firstStaged;  // class objects: where their members wait in `staged_`
   };
 
   [[noreturn]] void Fail(std::string what, std::size_t at) const {
@@ -130,7 +164,9 @@ class Parser {
     return n;
   }
 
-  std::string String() {
+  // A length-prefixed string, checked and skipped; returns where its text starts and its
+  // length.
+  std::pair<std::uint32_t, std::uint32_t> String() {
     std::size_t at = pos_;
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
@@ -143,8 +179,13 @@ class Parser {
     if (length > Remaining()) Fail("string longer than the data left", at);
     std::string_view raw(reinterpret_cast<const char*>(data_.data() + pos_), length);
     if (!IsValidUtf8(raw)) Fail("string is not valid UTF-8", at);
+    auto start = static_cast<std::uint32_t>(pos_);
     pos_ += length;
-    return std::string(raw);
+    return {start, length};
+  }
+  std::string_view StringView() {
+    auto [start, length] = String();
+    return msg_.Text(start, length);
   }
 
   Value Primitive(PrimitiveType t) {
@@ -219,29 +260,38 @@ class Parser {
   void ReadLibrary() {
     std::size_t at = pos_;
     std::int32_t id = I32();
-    std::string name = String();
-    if (!msg_.libraries.emplace(id, std::move(name)).second)
+    String();
+    if (!msg_.libraries_.Insert(id, 0))
       Fail("library id " + std::to_string(id) + " defined twice", at);
   }
 
-  std::size_t Define(Object object, std::size_t at) {
+  std::uint32_t Define(const Object& object, std::size_t at) {
     if (object.id == 0) Fail("object id 0", at);
-    std::size_t index = msg_.objects.size();
-    if (!msg_.objectIndex.emplace(object.id, index).second)
+    auto index = static_cast<std::uint32_t>(msg_.objects_.size());
+    if (!msg_.objectIndex_.Insert(object.id, index))
       Fail("object id " + std::to_string(object.id) + " defined twice", at);
-    msg_.objects.push_back(std::move(object));
+    msg_.objects_.push_back(object);
     return index;
   }
 
-  ClassInfo ReadClassInfo() {
+  // The class name and member names of a class record; the members get the type Object until
+  // their types are read.
+  std::uint32_t ReadClassInfo() {
     ClassInfo info;
-    info.name = String();
+    info.name = StringView();
     std::int32_t count = Count("member count");
     // Every member name takes at least one byte, so this bounds the allocation by the input.
     if (static_cast<std::size_t>(count) > Remaining()) Fail("member count larger than the data");
-    info.memberNames.reserve(count);
-    for (std::int32_t i = 0; i < count; ++i) info.memberNames.push_back(String());
-    return info;
+    info.memberCount = static_cast<std::uint32_t>(count);
+    info.firstMember = static_cast<std::uint32_t>(msg_.memberDescriptions_.size());
+    for (std::int32_t i = 0; i < count; ++i) {
+      Message::MemberDescription d;
+      d.name = static_cast<std::uint32_t>(pos_);
+      String();
+      msg_.memberDescriptions_.push_back(d);
+    }
+    msg_.classes_.push_back(info);
+    return static_cast<std::uint32_t>(msg_.classes_.size() - 1);
   }
 
   MemberType ReadAdditionalInfo(BinaryType bt) {
@@ -250,9 +300,9 @@ class Parser {
     switch (bt) {
       case BinaryType::Primitive:
       case BinaryType::PrimitiveArray: type.primitive = PrimitiveTypeCode(); break;
-      case BinaryType::SystemClass: type.className = String(); break;
+      case BinaryType::SystemClass: type.className = StringView(); break;
       case BinaryType::Class:
-        type.className = String();
+        type.className = StringView();
         type.libraryId = I32();
         break;
       default: break;
@@ -266,19 +316,21 @@ class Parser {
     return static_cast<BinaryType>(b);
   }
 
-  void ReadMemberTypes(ClassInfo& info) {
-    std::vector<BinaryType> kinds;
-    Need(info.memberNames.size());
-    kinds.reserve(info.memberNames.size());
-    for (std::size_t i = 0; i < info.memberNames.size(); ++i) kinds.push_back(BinaryTypeCode());
-    info.memberTypes.reserve(kinds.size());
-    for (BinaryType bt : kinds) info.memberTypes.push_back(ReadAdditionalInfo(bt));
+  void ReadMemberTypes(const ClassInfo& info) {
+    Need(info.memberCount);
+    for (std::uint32_t i = 0; i < info.memberCount; ++i)
+      msg_.memberDescriptions_[info.firstMember + i].binaryType = BinaryTypeCode();
+    for (std::uint32_t i = 0; i < info.memberCount; ++i) {
+      auto& d = msg_.memberDescriptions_[info.firstMember + i];
+      // A member's class name is not kept: reading its value needs only the binary type.
+      d.primitive = ReadAdditionalInfo(d.binaryType).primitive;
+    }
   }
 
   std::int32_t LibraryRef() {
     std::size_t at = pos_;
     std::int32_t id = I32();
-    if (!msg_.libraries.contains(id)) Fail("undefined library id " + std::to_string(id), at);
+    if (!msg_.libraries_.Get(id)) Fail("undefined library id " + std::to_string(id), at);
     return id;
   }
 
@@ -288,62 +340,72 @@ class Parser {
     for (std::int64_t i = 0; i < length; ++i) Primitive(t);
   }
 
-  void PushIfNonEmpty(std::size_t index, std::int64_t slots) {
-    if (slots > 0) stack_.push_back(Frame{index, 0});
+  std::uint32_t NewArray(MemberType elementType, std::int64_t length) {
+    Message::ArrayInfo a;
+    a.elementType = elementType;
+    a.length = length;
+    msg_.arrays_.push_back(a);
+    return static_cast<std::uint32_t>(msg_.arrays_.size() - 1);
   }
 
   std::int32_t ReadObjectRecord(RecordType rt, std::size_t at) {
     Object obj;
     obj.record = rt;
     obj.id = I32();
+    std::int64_t slots = 0;
     switch (rt) {
       case RecordType::ClassWithId: {
         std::size_t metaAt = pos_;
         std::int32_t metadataId = I32();
-        auto it = classOfObject_.find(metadataId);
-        if (it == classOfObject_.end())
+        auto meta = msg_.objectIndex_.Get(metadataId);
+        if (!meta || msg_.objects_[*meta].kind != Object::Kind::Class)
           Fail("metadata id " + std::to_string(metadataId) + " names no earlier class", metaAt);
         obj.kind = Object::Kind::Class;
-        obj.classIndex = it->second;
+        obj.a = msg_.objects_[*meta].a;
         break;
       }
       case RecordType::SystemClassWithMembers:
       case RecordType::ClassWithMembers:
       case RecordType::SystemClassWithMembersAndTypes:
       case RecordType::ClassWithMembersAndTypes: {
-        ClassInfo info = ReadClassInfo();
-        bool typed = rt == RecordType::SystemClassWithMembersAndTypes ||
-                     rt == RecordType::ClassWithMembersAndTypes;
-        if (typed) {
-          ReadMemberTypes(info);
-        } else {
-          info.memberTypes.assign(info.memberNames.size(), MemberType{});
-        }
+        std::uint32_t classIndex = ReadClassInfo();
+        if (rt == RecordType::SystemClassWithMembersAndTypes ||
+            rt == RecordType::ClassWithMembersAndTypes)
+          ReadMemberTypes(msg_.classes_[classIndex]);
         if (rt == RecordType::ClassWithMembers || rt == RecordType::ClassWithMembersAndTypes)
-          info.libraryId = LibraryRef();
+          msg_.classes_[classIndex].libraryId = LibraryRef();
         obj.kind = Object::Kind::Class;
-        obj.classIndex = msg_.classes.size();
-        msg_.classes.push_back(std::move(info));
+        obj.a = classIndex;
         break;
       }
-      case RecordType::BinaryObjectString:
+      case RecordType::BinaryObjectString: {
         obj.kind = Object::Kind::String;
-        obj.text = String();
+        auto [start, length] = String();
+        obj.a = start;
+        obj.b = length;
         break;
-      case RecordType::ArraySinglePrimitive:
+      }
+      case RecordType::ArraySinglePrimitive: {
         obj.kind = Object::Kind::Array;
-        obj.length = Count("array length");
-        obj.elementType.binaryType = BinaryType::Primitive;
-        obj.elementType.primitive = PrimitiveTypeCode();
-        SkipPrimitives(obj.elementType.primitive, obj.length);
+        std::int64_t length = Count("array length");
+        MemberType element;
+        element.binaryType = BinaryType::Primitive;
+        element.primitive = PrimitiveTypeCode();
+        SkipPrimitives(element.primitive, length);
+        obj.a = NewArray(element, length);
         break;
+      }
       case RecordType::ArraySingleObject:
-      case RecordType::ArraySingleString:
+      case RecordType::ArraySingleString: {
         obj.kind = Object::Kind::Array;
-        obj.length = Count("array length");
-        obj.elementType.binaryType =
+        std::int64_t length = Count("array length");
+        MemberType element;
+        element.binaryType =
             rt == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
+        obj.a = NewArray(element, length);
+        slots = length;
         break;
+      }
       case RecordType::BinaryArray: {
         obj.kind = Object::Kind::Array;
         std::uint8_t shape = U8();
@@ -358,35 +420,35 @@ class Parser {
         bool offsets = shape >= static_cast<std::uint8_t>(BinaryArrayType::SingleOffset);
         if (offsets)
           for (std::int32_t i = 0; i < rank; ++i) I32();
-        obj.length = total;
-        obj.elementType = ReadAdditionalInfo(BinaryTypeCode());
-        if (obj.elementType.binaryType == BinaryType::Primitive)
-          SkipPrimitives(obj.elementType.primitive, obj.length);
+        MemberType element = ReadAdditionalInfo(BinaryTypeCode());
+        if (element.binaryType == BinaryType::Primitive)
+          SkipPrimitives(element.primitive, total);
+        else
+          slots = total;
+        obj.a = NewArray(element, total);
         break;
       }
       default: Fail("not an object record", at);
     }
-    std::int32_t id = obj.id;
-    bool isClass = obj.kind == Object::Kind::Class;
-    std::size_t classIndex = obj.classIndex;
-    std::int64_t slots = 0;
-    if (isClass) {
-      slots = static_cast<std::int64_t>(msg_.classes[classIndex].memberNames.size());
-      obj.members.reserve(std::min<std::size_t>(slots, Remaining()));
-    } else if (obj.kind == Object::Kind::Array &&
-               obj.elementType.binaryType != BinaryType::Primitive) {
-      slots = obj.length;
+    if (obj.kind == Object::Kind::Class) {
+      // Each member takes at least a byte, so the data left must hold these and those that
+      // objects begun further out still wait for.
+      slots = msg_.classes_[obj.a].memberCount;
+      if (static_cast<std::uint64_t>(slots) + pendingMembers_ > Remaining())
+        Fail("more class members declared than the data left can hold");
+      pendingMembers_ += static_cast<std::uint64_t>(slots);
+      obj.b = static_cast<std::uint32_t>(msg_.members_.size());  // when it has none
     }
-    std::size_t index = Define(std::move(obj), at);
-    if (isClass) classOfObject_.emplace(id, classIndex);
-    PushIfNonEmpty(index, slots);
-    return id;
+    std::uint32_t index = Define(obj, at);
+    if (slots > 0) stack_.push_back(Frame{index, 0, staged_.size()});
+    return obj.id;
   }
 
   // Reads one member or element value; for arrays `nulls` receives the length of a null run.
-  Value ReadValue(const MemberType& type, bool inArray, std::int64_t& nulls) {
+  Value ReadValue(BinaryType binaryType, PrimitiveType primitive, bool inArray,
+                  std::int64_t& nulls) {
     nulls = 0;
-    if (type.binaryType == BinaryType::Primitive) return Primitive(type.primitive);
+    if (binaryType == BinaryType::Primitive) return Primitive(primitive);
     for (;;) {
       std::size_t at = pos_;
       auto rt = static_cast<RecordType>(U8());
@@ -405,7 +467,7 @@ class Parser {
           Value v;
           v.kind = Value::Kind::Reference;
           v.id = I32();
-          references_.emplace_back(v.id, at);
+          if (firstReference_ == 0) firstReference_ = at + 1;
           return v;
         }
         case RecordType::MemberPrimitiveTyped: return Primitive(PrimitiveTypeCode());
@@ -421,49 +483,83 @@ class Parser {
   }
 
   void Step() {
-    std::size_t fi = stack_.size() - 1;
-    Frame f = stack_[fi];
-    Object& obj = msg_.objects[f.object];
+    const std::size_t fi = stack_.size() - 1;
+    Frame& f = stack_[fi];
+    const Object& obj = msg_.objects_[f.object];
     if (obj.kind == Object::Kind::Class) {
-      const ClassInfo& info = msg_.classes[obj.classIndex];
-      if (f.next == static_cast<std::int64_t>(info.memberNames.size())) {
+      const ClassInfo& info = msg_.classes_[obj.a];
+      if (f.next == info.memberCount) {
+        // Objects nested in this one ended before it, so its members are the last staged;
+        // they move over from the back, so that the two copies never both hold them all.
+        msg_.objects_[f.object].b = static_cast<std::uint32_t>(msg_.members_.size());
+        staged_.MoveTail(f.firstStaged, msg_.members_);
         stack_.pop_back();
         return;
       }
-      MemberType type = info.memberTypes[f.next];
-      stack_[fi].next++;
+      const auto& d = msg_.memberDescriptions_[info.firstMember + f.next];
+      f.next++;
+      --pendingMembers_;
+      // Its place comes before the members of any object written inline as its value.
+      std::size_t slot = staged_.size();
+      staged_.push_back(Value{});
       std::int64_t nulls;
-      Value v = ReadValue(type, false, nulls);
-      msg_.objects[f.object].members.push_back(v);  // re-fetched: ReadValue may grow the table
+      staged_.Set(slot, ReadValue(d.binaryType, d.primitive, false, nulls));
       return;
     }
-    if (f.next == obj.length) {
+    Message::ArrayInfo& array = msg_.arrays_[obj.a];
+    if (f.next == array.length) {
       stack_.pop_back();
       return;
     }
-    MemberType type = obj.elementType;
-    std::int64_t length = obj.length;  // obj may move: ReadValue can grow the table
+    std::uint32_t arrayIndex = obj.a;
+    std::int64_t index = f.next;
     std::size_t at = pos_;
     std::int64_t nulls;
-    Value v = ReadValue(type, true, nulls);
+    Value v = ReadValue(array.elementType.binaryType, array.elementType.primitive, true, nulls);
+    // ReadValue may have pushed frames (moving the stack) and added arrays.
+    Frame& top = stack_[fi];
+    Message::ArrayInfo& a = msg_.arrays_[arrayIndex];
     if (v.IsNull()) {
-      if (nulls > length - f.next) Fail("null run past the end of the array", at);
-      stack_[fi].next += nulls;
-    } else {
-      stack_[fi].next++;
-      msg_.objects[f.object].items.emplace_back(f.next, v);
+      if (nulls > a.length - index) Fail("null run past the end of the array", at);
+      top.next += nulls;
+      return;
     }
+    top.next++;
+    Item item;
+    item.index = static_cast<std::int32_t>(index);
+    item.next = Message::kNone;
+    item.value = v;
+    auto at32 = static_cast<std::uint32_t>(msg_.items_.size());
+    msg_.items_.push_back(item);
+    if (a.lastItem == Message::kNone)
+      a.firstItem = at32;
+    else
+      msg_.items_[a.lastItem].next = at32;
+    a.lastItem = at32;
+    a.itemCount++;
+  }
+
+  // Every reference must name an object the message defines somewhere.
+  void CheckReferences() {
+    if (firstReference_ == 0) return;
+    auto check = [&](const Value& v) {
+      if (v.IsReference() && !msg_.objectIndex_.Get(v.id))
+        Fail("reference to undefined object id " + std::to_string(v.id), firstReference_ - 1);
+    };
+    for (const Value& v : msg_.members_) check(v);
+    for (const Item& item : msg_.items_) check(item.value);
   }
 
   std::span<const std::uint8_t> data_;
   std::size_t pos_ = 0;
   Message msg_;
   std::vector<Frame> stack_;
-  std::unordered_map<std::int32_t, std::size_t> classOfObject_;
-  std::vector<std::pair<std::int32_t, std::size_t>> references_;
+  // Members of the class objects on the stack, read but not yet stored: an object's members
+  // are kept together, and objects written inside it end first.
+  StagedValues staged_;
+  std::uint64_t pendingMembers_ = 0;
+  std::size_t firstReference_ = 0;  // 1 + offset of the first reference met, 0 for none
 };
-
-}  // namespace
 
 std::optional<bool> Value::AsBool() const {
   if (kind != Kind::Primitive || primitive != PrimitiveType::Boolean) return std::nullopt;
@@ -475,21 +571,69 @@ std::optional<std::int32_t> Value::AsInt32() const {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
 }
 
+std::size_t Message::IdTable::Home(std::int32_t id) const {
+  std::uint64_t h = static_cast<std::uint32_t>(id) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(h >> 32) & (slots_.size() - 1);
+}
+
+bool Message::IdTable::Insert(std::int32_t id, std::uint32_t value) {
+  if ((used_ + 1) * 4 > slots_.size() * 3) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{0, kEmpty});
+    used_ = 0;
+    for (const Slot& s : old)
+      if (s.value != kEmpty) Insert(s.id, s.value);
+  }
+  for (std::size_t i = Home(id);; i = (i + 1) & (slots_.size() - 1)) {
+    if (slots_[i].value == kEmpty) {
+      slots_[i] = Slot{id, value};
+      ++used_;
+      return true;
+    }
+    if (slots_[i].id == id) return false;
+  }
+}
+
+std::optional<std::uint32_t> Message::IdTable::Get(std::int32_t id) const {
+  if (slots_.empty()) return std::nullopt;
+  for (std::size_t i = Home(id);; i = (i + 1) & (slots_.size() - 1)) {
+    if (slots_[i].value == kEmpty) return std::nullopt;
+    if (slots_[i].id == id) return slots_[i].value;
+  }
+}
+
+std::string_view Message::Text(std::uint32_t at, std::uint32_t length) const {
+  return std::string_view(reinterpret_cast<const char*>(source_.data()) + at, length);
+}
+
 const Object* Message::Find(std::int32_t id) const {
-  auto it = objectIndex.find(id);
-  return it == objectIndex.end() ? nullptr : &objects[it->second];
+  auto index = objectIndex_.Get(id);
+  return index ? &objects_[*index] : nullptr;
 }
 
 const ClassInfo* Message::ClassOf(const Object& object) const {
   if (object.kind != Object::Kind::Class) return nullptr;
-  return &classes[object.classIndex];
+  return &classes_[object.a];
+}
+
+std::string_view Message::MemberName(const ClassInfo& info, std::size_t i) const {
+  if (i >= info.memberCount) return {};
+  // The prefix was checked when the message was read.
+  std::size_t at = memberDescriptions_[info.firstMember + i].name;
+  std::uint32_t length = 0;
+  for (int shift = 0;; shift += 7) {
+    std::uint8_t b = source_[at++];
+    length |= std::uint32_t{b & 0x7Fu} << shift;
+    if (!(b & 0x80)) break;
+  }
+  return Text(static_cast<std::uint32_t>(at), length);
 }
 
 const Value* Message::Member(const Object& object, std::string_view name) const {
   const ClassInfo* info = ClassOf(object);
   if (!info) return nullptr;
-  for (std::size_t i = 0; i < info->memberNames.size() && i < object.members.size(); ++i)
-    if (info->memberNames[i] == name) return &object.members[i];
+  for (std::size_t i = 0; i < info->memberCount; ++i)
+    if (MemberName(*info, i) == name) return &members_[object.b + i];
   return nullptr;
 }
 
@@ -500,7 +644,24 @@ const Object* Message::Deref(const Value& value) const {
 std::optional<std::string_view> Message::StringOf(const Value& value) const {
   const Object* o = Deref(value);
   if (!o || o->kind != Object::Kind::String) return std::nullopt;
-  return std::string_view(o->text);
+  return Text(o->a, o->b);
+}
+
+std::int64_t Message::Length(const Object& array) const {
+  return array.kind == Object::Kind::Array ? arrays_[array.a].length : 0;
+}
+
+MemberType Message::ElementType(const Object& array) const {
+  return array.kind == Object::Kind::Array ? arrays_[array.a].elementType : MemberType{};
+}
+
+std::size_t Message::ItemCount(const Object& array) const {
+  return array.kind == Object::Kind::Array ? arrays_[array.a].itemCount : 0;
+}
+
+Message::ItemRange Message::Items(const Object& array) const {
+  std::uint32_t first = array.kind == Object::Kind::Array ? arrays_[array.a].firstItem : kNone;
+  return {ItemIterator(&items_, first), ItemIterator(&items_, kNone)};
 }
 
 DecodeResult Decode(std::span<const std::uint8_t> bytes) {

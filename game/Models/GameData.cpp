@@ -115,11 +115,11 @@ bool ReadRecords(const Message& m, const Value& v, std::optional<RecordDictionar
     const Object* pairs = pairsValue ? m.Deref(*pairsValue) : nullptr;
     if (!pairs || pairs->kind != Object::Kind::Array)
       return Fail(error, "Records lacks its KeyValuePairs array");
-    if (static_cast<std::int64_t>(pairs->items.size()) != pairs->length)
+    if (static_cast<std::int64_t>(m.ItemCount(*pairs)) != m.Length(*pairs))
       return Fail(error, "Records has a null pair");
     std::unordered_set<std::string_view> seen;
-    for (const auto& [index, item] : pairs->items) {
-      const Object* pair = ClassNamed(m, item, "System.Collections.Generic.KeyValuePair`2");
+    for (const engine::nrbf::Item& item : m.Items(*pairs)) {
+      const Object* pair = ClassNamed(m, item.value, "System.Collections.Generic.KeyValuePair`2");
       if (!pair) return Fail(error, "Records holds something other than a key/value pair");
       const Value* key = m.Member(*pair, "key");
       auto text = key ? m.StringOf(*key) : std::nullopt;
@@ -145,19 +145,19 @@ bool ReadCompletedWorlds(const Message& m, const Value* v, StringList& out, std:
   const Value* itemsValue = m.Member(*list, "_items");
   const Object* items = itemsValue ? m.Deref(*itemsValue) : nullptr;
   if (!size || !version || !items || items->kind != Object::Kind::Array ||
-      items->elementType.binaryType == BinaryType::Primitive)
+      m.ElementType(*items).binaryType == BinaryType::Primitive)
     return Fail(error, "CompletedWorlds lacks _items, _size or _version");
-  if (*size < 0 || *size > items->length)
+  if (*size < 0 || *size > m.Length(*items))
     return Fail(error, "CompletedWorlds has a _size outside its array");
   std::vector<std::string> worlds;
-  for (const auto& [index, item] : items->items) {
-    if (index >= *size) break;
-    auto text = m.StringOf(item);
+  for (const engine::nrbf::Item& item : m.Items(*items)) {
+    if (item.index >= *size) break;
+    auto text = m.StringOf(item.value);
     if (!text) return Fail(error, "CompletedWorlds holds something other than text");
     worlds.emplace_back(*text);
   }
   // A null entry carries no world; it is left out rather than failing the whole file.
-  out = StringList(std::move(worlds), static_cast<std::int32_t>(items->length), *version);
+  out = StringList(std::move(worlds), static_cast<std::int32_t>(m.Length(*items)), *version);
   return true;
 }
 
@@ -348,7 +348,7 @@ std::optional<GameData> GameDataFromMessage(const Message& m, std::string* error
   const auto* info = root ? m.ClassOf(*root) : nullptr;
   if (!info) return Fail(error, "the root object is not a class"), std::nullopt;
   if (info->name != kGameDataClass)
-    return Fail(error, "the root object is a " + info->name + ", not a GameData"), std::nullopt;
+    return Fail(error, "the root object is a " + std::string(info->name) + ", not a GameData"), std::nullopt;
   GameData data;
   if (const Value* records = m.Member(*root, "Records")) {
     if (!ReadRecords(m, *records, data.Records, error)) return std::nullopt;

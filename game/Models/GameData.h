@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace engine::nrbf {
-struct Message;
+class Message;
 }
 
 namespace game {

@@ -10,15 +10,17 @@
 
 namespace game::detail {
 
-// The decoded file; the defaults when it is missing; and when it cannot be read or decoded,
-// the defaults too, with the bad file moved aside so the next save does not destroy it.
+// The decoded file; the defaults when it is missing; and when it cannot be read (not a regular
+// file, permission denied, an I/O error), is too large or cannot be decoded, the defaults too,
+// with the file moved aside so the next save does not destroy the player's progress.
 template <class T, class Decode>
 T LoadSavedFile(const std::filesystem::path& path, Decode decode) {
+  engine::RemoveStaleTemporaries(path);
   auto read = engine::ReadSavedFile(path);
   using Status = engine::SavedFileRead::Status;
   if (read.status == Status::Missing) return T{};
   if (read.status == Status::Error) {
-    engine::LogError("could not read " + path.string() + ": " + read.error + "; using defaults");
+    engine::KeepAside(path, "cannot be read (" + read.error + ")");
     return T{};
   }
   std::string error = read.error;
@@ -26,7 +28,7 @@ T LoadSavedFile(const std::filesystem::path& path, Decode decode) {
     if (std::optional<T> value = decode(std::span<const std::uint8_t>(read.bytes), &error))
       return std::move(*value);
   }
-  engine::KeepAside(path, error);
+  engine::KeepAside(path, "cannot be decoded (" + error + ")");
   return T{};
 }
 

@@ -40,7 +40,7 @@ std::optional<GameDataSettings> GameDataSettingsFromMessage(const engine::nrbf::
   const auto* info = root ? m.ClassOf(*root) : nullptr;
   if (!info) return Fail(error, "the root object is not a class");
   if (info->name != kGameDataSettingsClass)
-    return Fail(error, "the root object is a " + info->name + ", not a GameDataSettings");
+    return Fail(error, "the root object is a " + std::string(info->name) + ", not a GameDataSettings");
   GameDataSettings s;
   bool* fields[] = {&s.Music, &s.SoundEffects, &s.Vibration, &s.DisplayAds};
   for (int i = 0; i < 4; ++i) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine::nrbf {
-struct Message;
+class Message;
 }
 
 namespace game {

@@ -4,3 +4,7 @@ add_test(NAME Soak.AllMiniGames COMMAND $<TARGET_FILE:soak> --seeds 3)
 set_tests_properties(Soak.AllMiniGames PROPERTIES LABELS soak TIMEOUT 3000
                      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 add_dependencies(tests_soak soak)
+# The watchdog that runs each soak case in a child process is tested on its own too.
+target_sources(tests_soak PRIVATE ${CMAKE_SOURCE_DIR}/apps/soak/child_run.cpp)
+target_include_directories(tests_soak PRIVATE ${CMAKE_SOURCE_DIR}/apps/soak)
+target_compile_definitions(tests_soak PRIVATE MW_SOAK_TOOL="$<TARGET_FILE:soak>")

@@ -3,6 +3,11 @@
 // message they hold.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/storage/persistent_data.h"
 #include "game/Models/GameDataHelper.h"
 #include "game/Models/GameDataSettingsHelper.h"
@@ -157,20 +162,35 @@ TEST_F(SavedFiles, InterruptedOrFailedWriteKeepsThePreviousFile) {
   ASSERT_TRUE(GameDataHelper::SaveFile("1"));
   Bytes before = ReadBytes(Save());
 
-  // A crash during the write leaves only a partial temporary file, which reading ignores
-  // and the next save replaces.
-  WriteBytes(dir_ / "save.dat.tmp", Bytes(before.begin(), before.begin() + 40));
+  // A crash during the write leaves only a partial temporary file, which reading ignores.
+  pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  auto partial = dir_ / ("save.dat.tmp." + std::to_string(gone) + ".x1y2z3w4");
+  WriteBytes(partial, Bytes(before.begin(), before.begin() + 40));
   EXPECT_EQ(GameDataHelper::LoadFile().CompletedWorlds.Items(), std::vector<std::string>{"1"});
   ASSERT_TRUE(GameDataHelper::SaveFile("2"));
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "save.dat.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(partial));
   before = ReadBytes(Save());
 
-  // A write that cannot even start reports failure, logs, and leaves the file as it was.
-  std::filesystem::create_directory(dir_ / "save.dat.tmp");
+  // A write that fails half-way (here the file size limit, as a full disk would) reports
+  // failure, logs, leaves no temporary behind and the file as it was.
+  rlimit was{};
+  getrlimit(RLIMIT_FSIZE, &was);
+  rlimit tiny = was;
+  tiny.rlim_cur = 16;
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tiny);
   storage_test::LogCapture log;
-  EXPECT_FALSE(GameDataHelper::SaveFile("3"));
+  bool saved = GameDataHelper::SaveFile("3");
+  setrlimit(RLIMIT_FSIZE, &was);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(saved);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not save"));
   EXPECT_EQ(ReadBytes(Save()), before);
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_.path())) ++entries;
+  EXPECT_EQ(entries, 1u);
 }
 
 }  // namespace

@@ -156,8 +156,8 @@ TEST(NrbfReader, HugeArrayOfNullsCostsNothing) {
   });
   auto r = Decode(bytes);
   ASSERT_TRUE(r.message) << r.error;
-  EXPECT_EQ(r.message->Root()->length, 0x7FFFFFFF);
-  EXPECT_TRUE(r.message->Root()->items.empty());
+  EXPECT_EQ(r.message->Length(*r.message->Root()), 0x7FFFFFFF);
+  EXPECT_EQ(r.message->ItemCount(*r.message->Root()), 0u);
 
   // The same as the capacity of the progress list, which then saves back just as small.
   game::GameData data(game::StringList({"1"}, 0x7FFFFFFF, 1));
@@ -177,7 +177,50 @@ TEST(NrbfReader, DeepNestingNeedsNoRecursion) {
   });
   auto r = Decode(bytes);
   ASSERT_TRUE(r.message) << r.error;
-  EXPECT_EQ(r.message->objects.size(), static_cast<std::size_t>(kDepth));
+  EXPECT_EQ(r.message->ObjectCount(), static_cast<std::size_t>(kDepth));
+}
+
+// Objects written inline inside others: each keeps its own members, in order, whatever is
+// nested in between.
+TEST(NrbfReader, NestedObjectsKeepTheirOwnMembers) {
+  const MemberDef members[] = {{"a", BinaryType::Object},
+                               {"b", BinaryType::Primitive, PrimitiveType::Int32},
+                               {"c", BinaryType::Object}};
+  Bytes bytes = Message([&](Writer& w) {
+    w.Library(2, "Lib");
+    w.ClassWithMembersAndTypes(1, "C", members, 2);
+    w.ClassWithId(3, 1);  // 1.a
+    w.String(4, "deep");  //   3.a
+    w.Int32(2);           //   3.b
+    w.Nulls(1);           //   3.c
+    w.Int32(1);           // 1.b
+    w.ArraySingleObject(5, 3);  // 1.c
+    w.ClassWithId(6, 1);        //   [0]
+    w.Nulls(1);                 //     6.a
+    w.Int32(3);                 //     6.b
+    w.Reference(4);             //     6.c
+    w.Nulls(1);                 //   [1]
+    w.Reference(3);             //   [2]
+  });
+  auto r = Decode(bytes);
+  ASSERT_TRUE(r.message) << r.error;
+  const auto& m = *r.message;
+  auto member = [&](std::int32_t id, const char* name) { return *m.Member(*m.Find(id), name); };
+  EXPECT_EQ(member(1, "a").id, 3);
+  EXPECT_EQ(member(1, "b").AsInt32(), 1);
+  EXPECT_EQ(member(1, "c").id, 5);
+  EXPECT_EQ(m.StringOf(member(3, "a")), "deep");
+  EXPECT_EQ(member(3, "b").AsInt32(), 2);
+  EXPECT_TRUE(member(3, "c").IsNull());
+  EXPECT_TRUE(member(6, "a").IsNull());
+  EXPECT_EQ(member(6, "b").AsInt32(), 3);
+  EXPECT_EQ(m.StringOf(member(6, "c")), "deep");
+  const auto* array = m.Find(5);
+  EXPECT_EQ(m.Length(*array), 3);
+  std::vector<std::pair<std::int32_t, std::int32_t>> items;
+  for (const auto& item : m.Items(*array)) items.emplace_back(item.index, item.value.id);
+  EXPECT_EQ(items, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 6}, {2, 3}}));
+  EXPECT_EQ(m.ObjectCount(), 5u);
 }
 
 TEST(NrbfReader, StopsAtMessageEnd) {
