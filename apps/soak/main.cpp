@@ -25,6 +25,7 @@
 #include "game/Levels/LevelScenes.h"
 #include "game/GameSetup.h"
 #include "game/Testing/MiniGameHarness.h"
+#include "game/Testing/RandomPlayer.h"
 
 namespace {
 
@@ -77,35 +78,15 @@ std::string RerunCommand(const std::string& self, const Case& c, const Options& 
 // 11 still running past its allowed time (a fault).
 int PlayOne(const Case& c, const Options& opt, double* fps) {
   float margin = opt.margin, cap = opt.cap;
-  game::HarnessOptions o;
-  o.scene = c.level;
-  o.variant = c.variant;
-  o.seed = c.seed;
-  game::MiniGameHarness h(o);
+  game::MiniGameHarness h(game::HarnessOptions::For(c.level).WithVariant(c.variant).WithSeed(c.seed).Alone());
   if (!h.SceneLoaded()) return 12;
-  engine::RandomSource input(c.seed * 7919 + 13);
+  game::testkit::RandomPlayer player(h, c.seed * 7919 + 13);
   float limit = c.allowed > 0 ? c.allowed + margin : cap;
   auto start = std::chrono::steady_clock::now();
   long frames = 0;
-  int finger = 0;
-  bool down = false;
   while (!h.Outcome() && frames < static_cast<long>(limit * 60)) {
     if (frames == opt.stallAtFrame) StandStillForEver();
-    if (frames % 9 == 0) {
-      engine::Camera* cam = engine::Camera::Main();
-      float halfH = cam ? cam->OrthographicSize() : 5, halfW = cam ? cam->HalfWidth() : 8.9f;
-      engine::Vec3 p{input.Range(-halfW, halfW), input.Range(-halfH, halfH), 0};
-      if (down) {
-        h.TouchUpWorld(finger, p);
-        down = false;
-      } else if (!h.NearMenuButton(p)) {
-        h.TouchDownWorld(++finger, p);
-        down = true;
-      }
-    } else if (down && frames % 3 == 0) {
-      h.TouchMoveWorld(finger, {input.Range(-8, 8), input.Range(-4.5f, 4.5f), 0});
-    }
-    if (frames % 30 == 0) h.Tilt({input.Range(-0.7f, 0.7f), input.Range(-0.7f, 0.7f), -0.7f}, {input.Range(-2, 2), input.Range(-2, 2), 0});
+    player.Act();
     h.StepSeconds(1.0f / 60);
     ++frames;
   }
