@@ -10,6 +10,7 @@
 #include "game/Attributes/LevelDeclarations.h"
 #include "game/GameSetup.h"
 #include "game/Levels/BaseLevelController.h"
+#include "game/Levels/Kit/SceneFrame.h"
 #include "game/Levels/LevelRegistry.h"
 
 namespace fixture {
@@ -38,13 +39,7 @@ class ProbeController : public BaseLevelController {
 
 // Camera, screen borders and the probe controller, registered under the borrowed level's name.
 inline void BuildProbeScene(const std::string& level) {
-  engine::SceneObject* cam = engine::CreateObject("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->transform().SetPosition({0, 0, -10});
-  cam->AddComponent<engine::Camera>();
-  cam->AddComponent<engine::ScreenFit>();
-  engine::SceneObject* hard = engine::CreateObject("HardBorder");
-  for (const char* n : {"LeftBorder", "TopBorder", "BottomBorder", "RightBorder"}) engine::CreateObject(n, hard);
+  MakeSceneFrame();
   engine::CreateObject("Controller")->AddComponent<ProbeController>(level);
 }
 

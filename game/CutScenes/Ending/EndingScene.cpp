@@ -9,6 +9,7 @@
 #include "engine/render/text_label.h"
 #include "game/CutScenes/Ending/Ending.h"
 #include "game/CutScenes/Menu/SceneKit.h"
+#include "game/Levels/Kit/SceneFrame.h"
 
 namespace game {
 
@@ -23,8 +24,7 @@ constexpr float kGroundTop = -3.6f;
 }  // namespace
 
 void BuildEndingScene() {
-  MakeCamera();
-  MakeBorders();
+  MakeSceneFrame();
   // The clear sky waits behind the grey one.
   MakeDayScenery(kGroundTop);
 

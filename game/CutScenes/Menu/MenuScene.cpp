@@ -10,6 +10,7 @@
 #include "game/CutScenes/Menu/MenuActors.h"
 #include "game/CutScenes/Menu/MenuScenes.h"
 #include "game/CutScenes/Menu/SceneKit.h"
+#include "game/Levels/Kit/SceneFrame.h"
 #include "game/Models/FocusOnOff.h"
 #include "game/Models/SoundManager.h"
 
@@ -63,8 +64,7 @@ void BuildMenuScene() {
     focus->AddComponent<FocusOnOff>();
   }
 
-  MakeCamera();
-  Borders borders = MakeBorders();
+  SceneFrame borders = MakeSceneFrame();
   MakeDayScenery(kGroundTop);
   MakeSceneryClouds();
 

@@ -3,37 +3,11 @@
 #include <cmath>
 
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen_fit.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "game/CutScenes/Menu/CloudDrift.h"
 
 namespace game::scenekit {
-
-SceneObject* MakeCamera(Vec3 position, Color background) {
-  SceneObject* cam = engine::CreateObject("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->transform().SetPosition(position);
-  cam->AddComponent<engine::Camera>()->SetBackgroundColor(background);
-  cam->AddComponent<engine::ScreenFit>();
-  return cam;
-}
-
-Borders MakeBorders() {
-  Borders b;
-  b.hard = engine::CreateObject("HardBorder");
-  b.left = engine::CreateObject("LeftBorder", b.hard);
-  b.top = engine::CreateObject("TopBorder", b.hard);
-  b.bottom = engine::CreateObject("BottomBorder", b.hard);
-  b.right = engine::CreateObject("RightBorder", b.hard);
-  // Where the fit will put them on a 16:9 screen, until it does.
-  b.left->transform().SetPosition({-8.89f, 0, 0});
-  b.right->transform().SetPosition({8.89f, 0, 0});
-  b.top->transform().SetPosition({0, 5, 0});
-  b.bottom->transform().SetPosition({0, -5, 0});
-  return b;
-}
 
 engine::SpriteRenderer* MakeSprite(const std::string& name, const std::string& sprite, Vec3 position, int order,
                                    SceneObject* parent) {

@@ -1,6 +1,6 @@
 #pragma once
-// Small builders shared by the menu, settings, help, opening and ending scenes: the camera
-// with its screen fit, the screen borders, sprites, world texts and the sky scenery.
+// Small builders shared by the menu, settings, help, opening and ending scenes: sprites, world
+// texts and the sky scenery.
 #include <string>
 
 #include "engine/core/math.h"
@@ -20,19 +20,8 @@ using engine::Vec3;
 inline constexpr Color kInk = Color::Hex(0x3A2E45);
 inline constexpr Color kPaper = Color::Hex(0xFFF8EC);
 
-struct Borders {
-  SceneObject* hard = nullptr;
-  SceneObject* left = nullptr;
-  SceneObject* right = nullptr;
-  SceneObject* top = nullptr;
-  SceneObject* bottom = nullptr;
-};
-
-// "Main Camera" at (x, y, -10) with ScreenFit; made first so the borders are on the screen
-// edges before any controller starts.
-SceneObject* MakeCamera(Vec3 position = {0, 0, -10}, Color background = Color::Hex(0x8FD3F4));
-// "HardBorder" with its four children, placed by the screen fit.
-Borders MakeBorders();
+// Scenes start with game::MakeSceneFrame (game/Levels/Kit/SceneFrame.h): the camera with its
+// screen fit and the screen borders.
 
 engine::SpriteRenderer* MakeSprite(const std::string& name, const std::string& sprite, Vec3 position,
                                    int order = 0, SceneObject* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "engine/render/flipbook.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/CutScenes/Menu/SceneKit.h"
+#include "game/Levels/Kit/SceneFrame.h"
 #include "game/CutScenes/Opening/CutScene01.h"
 #include "game/CutScenes/Tutorial/CutSceneTutorial.h"
 
@@ -90,8 +91,7 @@ SceneObject* SpeedLines() {
 }  // namespace
 
 void BuildCutSceneTutorial() {
-  SceneObject* cam = MakeCamera();
-  MakeBorders();
+  SceneObject* cam = MakeSceneFrame().cameraObject;
   Sky();
   auto* scene = engine::CreateObject("CutSceneTutorial")->AddComponent<CutSceneTutorial>();
   LoaderScene::CreateControlIcons(*scene);
@@ -117,8 +117,7 @@ void BuildCutSceneTutorial() {
 }
 
 void BuildCutSceneTutorial01() {
-  MakeCamera();
-  MakeBorders();
+  MakeSceneFrame();
   Sky();
   MakeSceneryClouds();
   Road();
@@ -129,8 +128,7 @@ void BuildCutSceneTutorial01() {
 }
 
 void BuildCutScene01() {
-  MakeCamera();
-  MakeBorders();
+  MakeSceneFrame();
   auto* scene = engine::CreateObject("CutScene01")->AddComponent<CutScene01>();
   LoaderScene::CreateControlIcons(*scene);
 

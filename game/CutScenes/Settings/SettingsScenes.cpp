@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "game/CutScenes/Menu/SceneKit.h"
+#include "game/Levels/Kit/SceneFrame.h"
 #include "game/CutScenes/Settings/Credit.h"
 #include "game/CutScenes/Settings/Settings.h"
 #include "game/Languages/Lang.h"
@@ -41,8 +42,7 @@ SpriteRenderer* MakePanel(Vec3 centre, float width, float height) {
 }  // namespace
 
 void BuildSettingsScene() {
-  MakeCamera();
-  Borders borders = MakeBorders();
+  SceneFrame borders = MakeSceneFrame();
   MakeDayScenery();
 
   SpriteRenderer* panel = MakePanel({0, 0.45f, 2}, 12.6f, 5.0f);
@@ -108,8 +108,7 @@ void BuildSettingsScene() {
 }
 
 void BuildCreditScene() {
-  MakeCamera();
-  Borders borders = MakeBorders();
+  SceneFrame borders = MakeSceneFrame();
   MakeDayScenery();
   MakePanel({0.35f, -0.3f, 2}, 14.2f, 7.9f);
 

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/CutScenes/Menu/SceneKit.h"
+#include "game/Levels/Kit/SceneFrame.h"
 #include "game/CutScenes/Tutorial/HelpTilt.h"
 #include "game/CutScenes/Tutorial/TapSmartphone.h"
 
@@ -63,8 +64,7 @@ void TapIcon(Vec3 p, float scale) {
 }  // namespace
 
 void BuildHelpTiltScene() {
-  MakeCamera();
-  MakeBorders();
+  MakeSceneFrame();
   MakeDayScenery();
   MakeSceneryClouds();
   auto* help = engine::CreateObject("HelpTilt")->AddComponent<HelpTilt>();
@@ -93,8 +93,7 @@ void BuildHelpTiltScene() {
 }
 
 void BuildHelpTouchScene() {
-  MakeCamera();
-  MakeBorders();
+  MakeSceneFrame();
   MakeDayScenery();
   MakeSceneryClouds();
   auto* help = engine::CreateObject("HelpTouch")->AddComponent<HelpTouch>();

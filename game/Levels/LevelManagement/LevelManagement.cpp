@@ -2,10 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen_fit.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "game/Levels/Kit/SceneFrame.h"
 #include "game/Levels/LevelManagement/LoaderScene.h"
 #include "game/Levels/LevelManagement2.h"
 
@@ -47,11 +46,7 @@ void LevelDescription::Awake() {
 }
 
 void BuildLevelDescription() {
-  engine::SceneObject* cam = engine::CreateObject("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->transform().SetPosition({0, 0, -10});
-  cam->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::Hex(0x2B2F74));
-  cam->AddComponent<engine::ScreenFit>();
+  MakeSceneFrame({.background = engine::Color::Hex(0x2B2F74)});
   engine::SceneObject* t = engine::CreateObject("Text");
   auto* label = t->AddComponent<engine::TextLabel>("", 64);
   label->SetColor(engine::Color::Hex(0xEAF7FE));
