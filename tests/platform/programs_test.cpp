@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/run_command.h"
 #include "engine/core/engine.h"
 #include "game/GameSetup.h"
 
@@ -19,16 +20,8 @@ struct Outcome {
 
 // `command` runs under `timeout`, so a program that never ends fails instead of hanging.
 Outcome RunCommand(const std::string& command, int seconds = 30) {
-  std::string full = "timeout -s KILL " + std::to_string(seconds) + " " + command + " 2>&1";
-  Outcome o;
-  FILE* pipe = popen(full.c_str(), "r");
-  if (!pipe) return o;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) o.output.append(buf, n);
-  int raw = pclose(pipe);
-  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return o;
+  auto r = testsupport::RunCommand("timeout -s KILL " + std::to_string(seconds) + " " + command + " 2>&1");
+  return {r.exitCode, r.out};
 }
 
 std::string Bin(const char* name) { return std::string(MW_BINARY_DIR) + "/bin/" + name; }

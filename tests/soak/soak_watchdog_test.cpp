@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "../support/run_command.h"
 #include "child_run.h"
 #include "game/Levels/LevelRegistry.h"
 #include "game/Levels/LevelScenes.h"
@@ -53,22 +54,7 @@ TEST(SoakWatchdog, ChildRunsEndAsTheyDidOrAreKilledAtTheLimit) {
   EXPECT_EQ(RunInChild([](double& fps) { fps = 123; return 0; }, 5).fps, 123);
 }
 
-struct ToolRun {
-  int exitCode = -1;
-  std::string out;
-};
-
-ToolRun RunTool(const std::string& command) {
-  ToolRun r;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-  int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+testsupport::RunResult RunTool(const std::string& command) { return testsupport::RunCommand(command + " 2>&1"); }
 
 std::string Line(const std::string& out, const std::string& start) {
   std::size_t at = out.find(start);
@@ -82,7 +68,7 @@ TEST(SoakWatchdog, AStuckFrameIsReportedAsAHangWithTheCommandThatReplaysIt) {
   const game::LevelDeclaration* declaration = game::FindLevelDeclaration(level);
   ASSERT_TRUE(declaration && !declaration->variants.empty());
   const std::string variant = declaration->variants.back().method;
-  ToolRun run = RunTool(std::string(MW_SOAK_TOOL) + " --level " + level + " --variant " +
+  testsupport::RunResult run = RunTool(std::string(MW_SOAK_TOOL) + " --level " + level + " --variant " +
                         variant + " --seed 2 --run-limit 1 --stall-at-frame 5");
   EXPECT_EQ(run.exitCode, 1) << run.out;
   std::string verdict = Line(run.out, level);
@@ -96,7 +82,7 @@ TEST(SoakWatchdog, AStuckFrameIsReportedAsAHangWithTheCommandThatReplaysIt) {
   ASSERT_TRUE(rerun.starts_with(prefix)) << run.out;
   rerun = rerun.substr(prefix.size());
   EXPECT_NE(rerun.find("--stall-at-frame 5"), std::string::npos) << rerun;
-  ToolRun again = RunTool(rerun);
+  testsupport::RunResult again = RunTool(rerun);
   EXPECT_EQ(again.exitCode, 1) << again.out;
   EXPECT_EQ(Line(again.out, level), verdict);
   EXPECT_EQ(Line(again.out, prefix), prefix + rerun);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/run_command.h"
 #include "engine/core/log.h"
 
 namespace storage_test {
@@ -57,23 +58,8 @@ inline std::string Quote(const std::string& s) {
   return out + "'";
 }
 
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-};
-
-// Runs a shell command line; stdout is captured, stderr is left alone.
-inline RunResult RunCommand(const std::string& command) {
-  RunResult r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-  int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using testsupport::RunCommand;
+using testsupport::RunResult;
 
 class LogCapture {
  public:
