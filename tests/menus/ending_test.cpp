@@ -75,3 +75,19 @@ TEST(EndingStory, ClosingLineInTheDeviceLanguage) {
     EXPECT_FLOAT_EQ(TheEnding()->ClosingLabel->GetColor().a, 0.f) << "hidden until the end";
   }
 }
+
+TEST(EndingStory, PlaysItsOwnMusicInPlaceOfTheHubs) {
+  Game g({.scene = "Ending2", .seed = [] { CreateSoundManagerObject(); }});
+  SoundManager* sm = SoundManager::Instance.Get();
+  ASSERT_NE(sm, nullptr);
+  sm->PlayRandomMusicGame();  // what the hub was playing
+  g.Seconds(1.2f);
+  engine::AudioSource& music = *sm->MusicSource;
+  ASSERT_NE(sm->MusicEnding, nullptr);
+  EXPECT_EQ(music.Clip(), sm->MusicEnding);
+  EXPECT_EQ(music.Clip()->Name(), "MusicEnding");
+  EXPECT_GT(music.Clip()->Length(), 30.0) << "the synthesised tune, not a silent stand-in";
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_TRUE(music.Loop());
+  EXPECT_FLOAT_EQ(music.Volume(), 1.f);
+}

@@ -29,8 +29,8 @@ void BuildEndingScene() {
   MakeDayScenery(kGroundTop);
 
   auto* ending = engine::CreateObject("Ending")->AddComponent<Ending>();
-  // The friendliest tune of the game: the one the adventure began with.
-  ending->EndingClip = engine::AudioClips::Get("MusicIntro");
+  // Its own tune, so the hub's music gives way when the last world is done.
+  ending->EndingClip = engine::AudioClips::Get("MusicEnding");
 
   SpriteRenderer* cloudy = MakeSprite("Background", "Ending/cloudy", {0, 0, 19.5f}, -95);
   cloudy->SetSortingLayer("Background");
