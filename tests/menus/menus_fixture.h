@@ -79,6 +79,13 @@ class Game {
     app_->TapWorld(world);
     app_->Step(2);
   }
+  // A key pressed for a frame, then released.
+  void Press(engine::Key key) {
+    app_->Key(key, true);
+    app_->Step();
+    app_->Key(key, false);
+    app_->Step();
+  }
   static const std::string& Scene() { return engine::Engine::Get().ActiveSceneName(); }
   template <class T>
   static T* Find() {

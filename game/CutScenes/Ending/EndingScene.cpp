@@ -9,6 +9,7 @@
 #include "engine/render/text_label.h"
 #include "game/CutScenes/Ending/Ending.h"
 #include "game/CutScenes/Menu/SceneKit.h"
+#include "game/CutScenes/Tutorial/ContinueCue.h"
 
 namespace game {
 
@@ -88,6 +89,8 @@ void BuildEndingScene() {
   skip->SetAlpha(0);
   skip->sceneObject().AddComponent<engine::BoxCollider2D>()->SetSize({1.1f, 1.1f});
   ending->Skip = skip;
+  // Where the skip button was: by the end of the story it has faded away.
+  ending->ContinueHint = MakeContinueCue(50);
 }
 
 }  // namespace game

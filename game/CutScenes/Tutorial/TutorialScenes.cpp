@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/CutScenes/Menu/SceneKit.h"
+#include "game/CutScenes/Tutorial/ContinueCue.h"
 #include "game/CutScenes/Tutorial/HelpTilt.h"
 #include "game/CutScenes/Tutorial/TapSmartphone.h"
 
@@ -40,13 +41,7 @@ SpriteRenderer* Mark(const char* name, const char* sprite, Vec3 p, Color c) {
   return s;
 }
 
-SpriteRenderer* ContinueHint() {
-  // The back arrow turned round: "go on".
-  SpriteRenderer* s = MakeSprite("ContinueHint", "UI/back_button", {7.6f, -4.0f, 0}, kMarkOrder);
-  s->transform().SetLocalScale({0.9f, 0.9f, 1});
-  SetMirrored(&s->sceneObject(), true);
-  return s;
-}
+SpriteRenderer* ContinueHint() { return MakeContinueCue(kMarkOrder); }
 
 void TapIcon(Vec3 p, float scale) {
   std::vector<engine::SpritePtr> frames = Sprites::Frames("Icons/tap");
