@@ -34,6 +34,8 @@ float RotationRateZ() {
   return Usable(std::isfinite(r), badRotation, "gyroscope") ? r : 0.0f;
 }
 
+bool SimulatedDevice() { return engine::Input::Sensors().Reading().simulated.has_value(); }
+
 std::optional<float> SimulatedTurn() {
   const auto& simulated = engine::Input::Sensors().Reading().simulated;
   if (!simulated || !std::isfinite(simulated->turn) || simulated->turn == 0) return std::nullopt;
