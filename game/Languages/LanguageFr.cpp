@@ -54,6 +54,6 @@ std::string LanguageFr::NoGyroscope() const {
 
 // The desktop's help, where the simulated phone stands in for a real one.
 std::string LanguageFr::TiltWithKeys() const { return "Maintiens une touche pour pencher"; }
-std::string LanguageFr::TouchWithMouse() const { return "Clique, maintiens et fais glisser"; }
+std::string LanguageFr::TouchWithMouse() const { return "Clique, maintiens et glisse"; }
 
 }  // namespace game

@@ -51,7 +51,7 @@ std::string LanguageIt::NoGyroscope() const {
 }
 
 // The desktop's help, where the simulated phone stands in for a real one.
-std::string LanguageIt::TiltWithKeys() const { return "Tieni premuto un tasto per inclinare"; }
-std::string LanguageIt::TouchWithMouse() const { return "Clicca, tieni premuto e trascina"; }
+std::string LanguageIt::TiltWithKeys() const { return "Tieni un tasto per inclinare"; }
+std::string LanguageIt::TouchWithMouse() const { return "Clicca, tieni e trascina"; }
 
 }  // namespace game

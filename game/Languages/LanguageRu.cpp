@@ -53,7 +53,7 @@ std::string LanguageRu::NoGyroscope() const {
 }
 
 // The desktop's help, where the simulated phone stands in for a real one.
-std::string LanguageRu::TiltWithKeys() const { return "Удерживай клавишу, чтобы наклонить"; }
+std::string LanguageRu::TiltWithKeys() const { return "Держи клавишу, чтобы наклонить"; }
 std::string LanguageRu::TouchWithMouse() const { return "Нажми, удерживай и тяни"; }
 
 }  // namespace game

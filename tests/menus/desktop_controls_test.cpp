@@ -159,3 +159,21 @@ TEST(DesktopControls, TheObjectivePanelShowsTheKeysForTiltAndTheMouseForTouch) {
     }
   }
 }
+
+TEST(DesktopControls, TheCaptionsStayInsideTheirPanelInEveryLanguage) {
+  LanguageGuard guard;
+  for (const char* code : {"en", "fr", "it", "pt", "ru", "es", "ja", "ko", "zh", "vi"}) {
+    for (const char* scene : {"HelpTilt", "HelpTouch"}) {
+      SCOPED_TRACE(std::string(code) + " " + scene);
+      Lang::Use(code);
+      Game g({.scene = scene, .desktop = true});
+      g.Step();
+      auto* caption = engine::Find("DesktopCaption")->GetComponent<engine::TextLabel>();
+      engine::Bounds text = caption->WorldBounds();
+      engine::Bounds panel = Game::Find<HelpScene>()->GreenBackground->WorldBounds();
+      EXPECT_GT(text.Size().x, 1.0f) << "the caption is drawn";
+      EXPECT_GE(text.Min().x, panel.Min().x + 0.2f);
+      EXPECT_LE(text.Max().x, panel.Max().x - 0.2f);
+    }
+  }
+}

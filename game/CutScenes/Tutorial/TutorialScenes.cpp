@@ -60,10 +60,13 @@ void TapIcon(const std::string& folder, Vec3 p, float scale) {
   tap->MaxLoop = 1 << 20;
 }
 
-// A short line under the desktop's controls, in the panel's ink.
-void Caption(const std::string& text, Vec3 p) {
+// A short line under the desktop's controls, in the panel's ink; smaller in the languages
+// whose line would run past the panel.
+void Caption(const std::string& text, Vec3 p, float maxWidth) {
   engine::TextLabel* label = MakeLabel("DesktopCaption", text, p, 30, kInk);
   label->SetSortingOrder(kMarkOrder);
+  float width = label->LocalSize().x;
+  if (width > maxWidth) label->SetFontSize(label->FontSize() * maxWidth / width);
 }
 
 SpriteRenderer* Key(const char* name, float x, float y) {
@@ -89,7 +92,7 @@ void DesktopTiltControls(HelpTilt& help, SpriteRenderer* phone, float x) {
   SpriteRenderer* cap = MakeSprite("StickCap", "Help/stick_cap", {x + 2.2f, kRow + 0.01f, 0}, kMarkOrder + 1);
   cap->transform().SetLocalScale({1.05f, 1.05f, 1});
   demo->StickCap = &cap->sceneObject();
-  Caption(Lang::Get().TiltWithKeys(), {x, -0.75f, 0});
+  Caption(Lang::Get().TiltWithKeys(), {x, -0.75f, 0}, 6.8f);
   help.GreenCat->transform().SetLocalPosition({x, -2.15f, 0});
   help.GreenCat->transform().SetLocalScale({1.0f, 1.0f, 1});
 }
@@ -141,7 +144,7 @@ void BuildHelpTouchScene() {
   if (tilt::SimulatedDevice()) {
     // The mouse is the finger.
     TapIcon("Icons/mouse", {1.75f, 0.35f, 1}, 2.2f);
-    Caption(Lang::Get().TouchWithMouse(), {1.75f, -1.75f, 0});
+    Caption(Lang::Get().TouchWithMouse(), {1.75f, -1.75f, 0}, 4.4f);
   } else {
     TapIcon("Icons/tap", {1.75f, -0.1f, 1}, 2.2f);
   }
