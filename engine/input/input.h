@@ -26,7 +26,7 @@ struct Touch {
 using Key = SDL_Keycode;
 namespace Keys {
 constexpr Key A = SDLK_a, B = SDLK_b, D = SDLK_d, Q = SDLK_q, S = SDLK_s, W = SDLK_w, Z = SDLK_z;
-constexpr Key Escape = SDLK_ESCAPE, Space = SDLK_SPACE, Return = SDLK_RETURN;
+constexpr Key Escape = SDLK_ESCAPE, Space = SDLK_SPACE, Return = SDLK_RETURN, KeypadEnter = SDLK_KP_ENTER;
 constexpr Key Left = SDLK_LEFT, Right = SDLK_RIGHT, Up = SDLK_UP, Down = SDLK_DOWN;
 constexpr Key F1 = SDLK_F1, F2 = SDLK_F2, F3 = SDLK_F3, F11 = SDLK_F11, F12 = SDLK_F12;
 }  // namespace Keys

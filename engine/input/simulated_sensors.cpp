@@ -1,5 +1,6 @@
 #include "engine/input/simulated_sensors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,7 @@ SimulatedSensors::SimulatedSensors() : SimulatedSensors(Settings{}) {}
 
 SimulatedSensors::SimulatedSensors(Settings settings) : settings_(settings) {
   reading_.acceleration = reading_.gravity = {0, -1, 0};
+  reading_.simulated = SensorReading::Steering{};
   UpdatePresence();
 }
 
@@ -71,7 +73,10 @@ void SimulatedSensors::Update(float dt) {
 
   // Turn: only while a key is held, starting from rest, never backwards on release.
   if (target == 0 || keyTurn_ * target < 0) keyTurn_ = 0;
-  if (target != 0) keyTurn_ = MoveTowards(keyTurn_, target, stepOver(settings_.rampSeconds));
+  if (target != 0) {
+    float from = keyTurn_ == 0 ? target * std::clamp(settings_.tapTurn, 0.0f, 1.0f) : keyTurn_;
+    keyTurn_ = MoveTowards(from, target, stepOver(settings_.rampSeconds));
+  }
 
   float stick = drivers_.stick ? stick_ : 0.0f;
   steer_ = std::clamp(keySteer_ + stick, -1.0f, 1.0f);
@@ -94,6 +99,7 @@ void SimulatedSensors::Update(float dt) {
   rate.z -= turn_ * settings_.maxTurnRate;
   reading_.rotationRate = rate;
   reading_.attitude = (controllerAttitude_ * Quat::AngleAxis(-tilt, {0, 0, 1})).Normalized();
+  reading_.simulated = SensorReading::Steering{steer_, turn_};
 }
 
 }  // namespace engine

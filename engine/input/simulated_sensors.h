@@ -22,6 +22,9 @@ class SimulatedSensors : public SensorSource {
     // A and D keys.
     float maxTurnRate = 0.6f;
     float rampSeconds = 0.5f;    // level to full tilt while a key is held
+    // A key's turn starts at this share of full at once and ramps from there, so a tap of a
+    // single frame still turns a little.
+    float tapTurn = 0.25f;
     float returnSeconds = 0.25f;  // full tilt back to level once it is released
     float stickDeadZone = 0.15f;
   };

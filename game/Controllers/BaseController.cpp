@@ -146,8 +146,8 @@ float BaseController::GetNbIteration() const {
 bool BaseController::IsMovementLeft() {
   using engine::Input;
   if (Input::GetKey(engine::Keys::A) || Input::GetKey(engine::Keys::Q)) {
-    NbIteration = 6;
-    CurrentAngle = -21;
+    NbIteration = KeySteps;
+    CurrentAngle = -KeyAngle;
     AdditionalActionMovementLeft();
     return true;
   }
@@ -161,8 +161,8 @@ bool BaseController::IsMovementLeft() {
 bool BaseController::IsMovementRight() {
   using engine::Input;
   if (Input::GetKey(engine::Keys::D)) {
-    NbIteration = 6;
-    CurrentAngle = 21;
+    NbIteration = KeySteps;
+    CurrentAngle = KeyAngle;
     AdditionalActionMovementRight();
     return true;
   }

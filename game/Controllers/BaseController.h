@@ -23,6 +23,9 @@ class BaseController : public engine::Behaviour {
  public:
   static constexpr const char* CutSceneTutorialTransitionName = "CutSceneTutorialTransition";
   static constexpr int MouseFingerId = 10;
+  // What the steering keys (A or Q, D) give while held: whole steps and an angle in degrees.
+  static constexpr float KeySteps = 6;
+  static constexpr float KeyAngle = 21;
 
   float _previousValueVibration = 0;
   int Direction = 0;  // 0 none, 1 left, 2 right

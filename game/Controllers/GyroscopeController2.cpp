@@ -26,6 +26,13 @@ void GyroscopeController2::SetupUpdate() {
     return;
   }
   Direction = 0;
+  if (std::optional<float> turn = tilt::SimulatedTurn()) {
+    // The desktop's keys and stick steer as A and D do, in proportion: read as a turning rate
+    // they would top out at a third of that.
+    Direction = *turn < 0 ? 1 : 2;
+    CurrentAngle = std::abs(*turn) * KeyAngle;
+    return;
+  }
   float r = tilt::RotationRateZ();
   if (std::abs(r) < MinimumChanges) return;
   Direction = r > 0 ? 1 : 2;

@@ -3,7 +3,8 @@
 // turning: CurrentAngle is the rate in steps of MinimumChanges while the device turns, and keeps
 // its last value while it is still. Without one it falls back to the filtered accelerometer:
 // CurrentAngle is the tilt in degrees (clamped) and NbIteration the tilt in steps. Which of the
-// two is decided once, when the actor is created (HasGyroscope).
+// two is decided once, when the actor is created (HasGyroscope). On the desktop's simulated
+// device its keys and stick steer the gyroscope branch, up to the angle of A and D.
 //
 // Actors tune it by overriding the four parameters below.
 #include <optional>

@@ -1,5 +1,6 @@
 #include "game/Controllers/TiltSensors.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.h"
@@ -31,6 +32,14 @@ std::optional<engine::Vec3> Acceleration() {
 float RotationRateZ() {
   float r = engine::Input::Sensors().Reading().rotationRate.z;
   return Usable(std::isfinite(r), badRotation, "gyroscope") ? r : 0.0f;
+}
+
+bool SimulatedDevice() { return engine::Input::Sensors().Reading().simulated.has_value(); }
+
+std::optional<float> SimulatedTurn() {
+  const auto& simulated = engine::Input::Sensors().Reading().simulated;
+  if (!simulated || !std::isfinite(simulated->turn) || simulated->turn == 0) return std::nullopt;
+  return std::clamp(simulated->turn, -1.0f, 1.0f);
 }
 
 std::optional<float> AccelerometerAngle(LowPassFilter& filterX, LowPassFilter& filterY, float frameTime) {

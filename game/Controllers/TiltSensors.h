@@ -20,6 +20,14 @@ float RotationRateZ();
 // a reading of exactly (0, 0, 0), or a reading that is not a number.
 std::optional<float> AccelerometerAngle(LowPassFilter& filterX, LowPassFilter& filterY, float frameTime);
 
+// Whether the desktop's simulated phone stands in for motion sensors: what the help and the
+// objective panel then show are the keys, the mouse and a controller's stick.
+bool SimulatedDevice();
+
+// On the desktop's simulated device, the turn its keys or stick ask for right now, in
+// [-1, 1], negative to the left; none on a real device or while nothing steers it.
+std::optional<float> SimulatedTurn();
+
 // Nearest integer, halves to the even neighbour.
 float RoundHalfEven(float value);
 

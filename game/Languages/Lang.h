@@ -1,6 +1,7 @@
 #pragma once
 // The player-facing texts in the device's language: the objectives of the story mini-games,
-// the settings labels, the no-gyroscope warning and the ending's closing line.
+// the settings labels, the no-gyroscope warning, the ending's closing line and the desktop's
+// help captions.
 #include <optional>
 #include <span>
 #include <string>
@@ -17,7 +18,8 @@ namespace game {
   KEY(Level35) KEY(Level37) KEY(Level39) KEY(Level40) KEY(Level41) KEY(Level50) KEY(Level52)     \
   KEY(Level23) KEY(Level30) KEY(Level33) KEY(Level36) KEY(Level42) KEY(Level43) KEY(Level44)     \
   KEY(Level46) KEY(Level47) KEY(Level51) KEY(Level53) KEY(Level54) KEY(ThankYouForPlaying)       \
-  KEY(Musics) KEY(SoundEffects) KEY(Vibrations) KEY(NoGyroscope)
+  KEY(Musics) KEY(SoundEffects) KEY(Vibrations) KEY(NoGyroscope) KEY(TiltWithKeys)             \
+  KEY(TouchWithMouse)
 
 // A language class declares one accessor per key with this.
 #define MW_LANG_OVERRIDE_KEY(name) std::string name() const override;

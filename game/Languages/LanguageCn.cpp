@@ -53,4 +53,8 @@ std::string LanguageCn::NoGyroscope() const {
   return "Your device does not have a gyroscope sensor. The game might be less accurate.";
 }
 
+// The desktop's help, where the simulated phone stands in for a real one.
+std::string LanguageCn::TiltWithKeys() const { return "按住按键来倾斜"; }
+std::string LanguageCn::TouchWithMouse() const { return "点击、按住、拖动"; }
+
 }  // namespace game

@@ -52,4 +52,8 @@ std::string LanguageEn::NoGyroscope() const {
   return "Your device does not have a gyroscope sensor. The game might be less accurate.";
 }
 
+// The desktop's help, where the simulated phone stands in for a real one.
+std::string LanguageEn::TiltWithKeys() const { return "Hold a key to tilt"; }
+std::string LanguageEn::TouchWithMouse() const { return "Click, hold and drag"; }
+
 }  // namespace game

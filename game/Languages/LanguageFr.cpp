@@ -52,4 +52,8 @@ std::string LanguageFr::NoGyroscope() const {
   return "Ton appareil n'a pas de gyroscope. Le jeu risque d'être moins précis.";
 }
 
+// The desktop's help, where the simulated phone stands in for a real one.
+std::string LanguageFr::TiltWithKeys() const { return "Maintiens une touche pour pencher"; }
+std::string LanguageFr::TouchWithMouse() const { return "Clique, maintiens et glisse"; }
+
 }  // namespace game

@@ -50,4 +50,8 @@ std::string LanguageIt::NoGyroscope() const {
   return "Il tuo dispositivo non ha un giroscopio. Il gioco potrebbe essere meno preciso.";
 }
 
+// The desktop's help, where the simulated phone stands in for a real one.
+std::string LanguageIt::TiltWithKeys() const { return "Tieni un tasto per inclinare"; }
+std::string LanguageIt::TouchWithMouse() const { return "Clicca, tieni e trascina"; }
+
 }  // namespace game

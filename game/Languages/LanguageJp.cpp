@@ -52,4 +52,8 @@ std::string LanguageJp::NoGyroscope() const {
   return "Your device does not have a gyroscope sensor. The game might be less accurate.";
 }
 
+// The desktop's help, where the simulated phone stands in for a real one.
+std::string LanguageJp::TiltWithKeys() const { return "キーを押し続けて傾けよう"; }
+std::string LanguageJp::TouchWithMouse() const { return "クリック、長押し、ドラッグ"; }
+
 }  // namespace game

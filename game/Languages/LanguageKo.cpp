@@ -52,4 +52,8 @@ std::string LanguageKo::NoGyroscope() const {
   return "Your device does not have a gyroscope sensor. The game might be less accurate.";
 }
 
+// The desktop's help, where the simulated phone stands in for a real one.
+std::string LanguageKo::TiltWithKeys() const { return "키를 누르고 있으면 기울어져요"; }
+std::string LanguageKo::TouchWithMouse() const { return "클릭하고, 누르고, 끌어요"; }
+
 }  // namespace game

@@ -52,4 +52,8 @@ std::string LanguagePo::NoGyroscope() const {
   return "Seu aparelho não tem giroscópio. O jogo pode ficar menos preciso.";
 }
 
+// The desktop's help, where the simulated phone stands in for a real one.
+std::string LanguagePo::TiltWithKeys() const { return "Segure uma tecla para inclinar"; }
+std::string LanguagePo::TouchWithMouse() const { return "Clique, segure e arraste"; }
+
 }  // namespace game

@@ -52,4 +52,8 @@ std::string LanguageRu::NoGyroscope() const {
   return "Your device does not have a gyroscope sensor. The game might be less accurate.";
 }
 
+// The desktop's help, where the simulated phone stands in for a real one.
+std::string LanguageRu::TiltWithKeys() const { return "Держи клавишу, чтобы наклонить"; }
+std::string LanguageRu::TouchWithMouse() const { return "Нажми, удерживай и тяни"; }
+
 }  // namespace game

@@ -52,4 +52,8 @@ std::string LanguageSp::NoGyroscope() const {
   return "Your device does not have a gyroscope sensor. The game might be less accurate.";
 }
 
+// The desktop's help, where the simulated phone stands in for a real one.
+std::string LanguageSp::TiltWithKeys() const { return "Mantén una tecla para inclinar"; }
+std::string LanguageSp::TouchWithMouse() const { return "Haz clic, mantén y arrastra"; }
+
 }  // namespace game

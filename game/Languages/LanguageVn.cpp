@@ -52,4 +52,8 @@ std::string LanguageVn::NoGyroscope() const {
   return "Your device does not have a gyroscope sensor. The game might be less accurate.";
 }
 
+// The desktop's help, where the simulated phone stands in for a real one.
+std::string LanguageVn::TiltWithKeys() const { return "Giữ phím để nghiêng"; }
+std::string LanguageVn::TouchWithMouse() const { return "Nhấp, giữ và kéo"; }
+
 }  // namespace game

@@ -259,6 +259,7 @@ engine::SceneObject* CreateSoundManagerObject() {
   sm->AdditionalEffectsSource = additional;
   sm->MusicIntro = AudioClips::Get("MusicIntro");
   sm->MusicGames = {AudioClips::Get("MusicGame1"), AudioClips::Get("MusicGame2"), AudioClips::Get("MusicGame3")};
+  sm->MusicEnding = AudioClips::Get("MusicEnding");
   sm->Click1 = AudioClips::Get("Click1");
   sm->Click2 = AudioClips::Get("Click2");
   sm->Hit = AudioClips::Get("Hit");

@@ -27,6 +27,7 @@ class SoundManager : public engine::Behaviour {
   engine::Ref<engine::AudioSource> AdditionalEffectsSource;
   engine::AudioClipPtr MusicIntro;
   std::vector<engine::AudioClipPtr> MusicGames;
+  engine::AudioClipPtr MusicEnding;  // the ending after the final boss
   engine::AudioClipPtr Click1, Click2;
   engine::AudioClipPtr Hit, Explosion, Jump, Throw, Throw2, Coin, Coin2, ObjectHit1, ObjectHit3;
   engine::AudioClipPtr Victory, Defeat;

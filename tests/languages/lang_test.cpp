@@ -54,10 +54,10 @@ TEST_F(LangTest, KeysAreUniqueInDeclarationOrderAndEveryObjectiveIsARegisteredLe
       EXPECT_NE(FindLevelDeclaration(key.name), nullptr) << key.name;
     }
   }
-  ASSERT_EQ(Lang::Keys().size(), 45u);
+  ASSERT_EQ(Lang::Keys().size(), 47u);
   EXPECT_EQ(levelKeys, 40);
   EXPECT_EQ(Lang::Keys().front().name, "Level29");
-  EXPECT_EQ(Lang::Keys().back().name, "NoGyroscope");
+  EXPECT_EQ(Lang::Keys().back().name, "TouchWithMouse");
 }
 
 TEST_F(LangTest, EveryLanguageAnswersEveryKeyWithValidTextThroughEveryRoute) {
@@ -124,6 +124,12 @@ TEST_F(LangTest, QuotedTextsAreExact) {
       {Language::Sp, "Level31", "Clickea en los Perros"},
       {Language::Sp, "Level32", "Gira la plataforma"},
       {Language::Sp, "Level23", "Eliminate ennemies"},
+      // The desktop's help captions are translated everywhere.
+      {Language::En, "TiltWithKeys", "Hold a key to tilt"},
+      {Language::Sp, "TiltWithKeys", "Mantén una tecla para inclinar"},
+      {Language::Cn, "TiltWithKeys", "按住按键来倾斜"},
+      {Language::En, "TouchWithMouse", "Click, hold and drag"},
+      {Language::Ru, "TouchWithMouse", "Нажми, удерживай и тяни"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(LanguageCode(row.language)) + " " + row.key);
@@ -141,7 +147,7 @@ TEST_F(LangTest, EachLanguageKeepsEnglishExactlyWhereItShould) {
                                     "NoGyroscope"};
   std::set<std::string> allButSpanishOnes;
   for (const Lang::Key& key : Lang::Keys()) allButSpanishOnes.insert(std::string(key.name));
-  for (const char* translated : {"Level01", "Level02", "Level29", "Level31", "Level32"})
+  for (const char* translated : {"Level01", "Level02", "Level29", "Level31", "Level32", "TiltWithKeys", "TouchWithMouse"})
     allButSpanishOnes.erase(translated);
   struct Case {
     Language language;

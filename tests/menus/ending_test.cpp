@@ -75,3 +75,52 @@ TEST(EndingStory, ClosingLineInTheDeviceLanguage) {
     EXPECT_FLOAT_EQ(TheEnding()->ClosingLabel->GetColor().a, 0.f) << "hidden until the end";
   }
 }
+
+TEST(EndingStory, PlaysItsOwnMusicInPlaceOfTheHubs) {
+  Game g({.scene = "Ending2", .seed = [] { CreateSoundManagerObject(); }});
+  SoundManager* sm = SoundManager::Instance.Get();
+  ASSERT_NE(sm, nullptr);
+  sm->PlayRandomMusicGame();  // what the hub was playing
+  g.Seconds(1.2f);
+  engine::AudioSource& music = *sm->MusicSource;
+  ASSERT_NE(sm->MusicEnding, nullptr);
+  EXPECT_EQ(music.Clip(), sm->MusicEnding);
+  EXPECT_EQ(music.Clip()->Name(), "MusicEnding");
+  EXPECT_GT(music.Clip()->Length(), 30.0) << "the synthesised tune, not a silent stand-in";
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_TRUE(music.Loop());
+  EXPECT_FLOAT_EQ(music.Volume(), 1.f);
+}
+
+TEST(EndingStory, ReturnAndSpaceSkipWhileTheSkipButtonCanBeTouchedThenLeave) {
+  for (engine::Key key : {engine::Keys::Return, engine::Keys::Space}) {
+    SCOPED_TRACE(key);
+    Game g({.scene = "Ending2"});
+    g.Step();
+    Ending* ending = TheEnding();
+    g.Seconds(1);
+    EXPECT_FLOAT_EQ(ending->ContinueHint->GetColor().a, 0.f);
+    g.Press(key);
+    EXPECT_TRUE(ending->CanBeTouched()) << "skipped to the final picture";
+    EXPECT_FALSE(ending->Skip->sceneObject().ActiveSelf());
+    EXPECT_EQ(Game::Panels(), 0);
+    g.Seconds(0.5f);
+    EXPECT_GT(ending->ContinueHint->GetColor().a, 0.9f) << "the cue to go on";
+    g.Press(key);
+    EXPECT_TRUE(g.UntilScene("Story", 1.0f));
+  }
+  // Between the skip button's going and the end of the story a key does nothing.
+  Game g({.scene = "Ending2"});
+  g.Step();
+  Ending* ending = TheEnding();
+  g.Seconds(5 + 8.0f);
+  g.Press(engine::Keys::Return);
+  EXPECT_FALSE(ending->CanBeTouched());
+  EXPECT_EQ(Game::Panels(), 0);
+  EXPECT_FLOAT_EQ(ending->ContinueHint->GetColor().a, 0.f);
+  g.Seconds(1.5f);
+  EXPECT_TRUE(ending->CanBeTouched());
+  EXPECT_GT(ending->ContinueHint->GetColor().a, 0.9f);
+  g.Press(engine::Keys::Space);
+  EXPECT_EQ(Game::Panels(), 1);
+}

@@ -37,6 +37,28 @@ TEST(HelpScenes, TouchesWaitForTheEndOfTheStoryThenTheFirstLeavesForTheHub) {
   }
 }
 
+TEST(HelpScenes, ReturnAndSpaceGoOnAsATouchDoesOnceTheCueShows) {
+  for (const char* scene : {"HelpTilt", "HelpTouch"}) {
+    for (engine::Key key : {engine::Keys::Return, engine::Keys::Space, engine::Keys::KeypadEnter}) {
+      SCOPED_TRACE(std::string(scene) + " key " + std::to_string(key));
+      Game g({.scene = scene});
+      g.Step();
+      HelpScene* help = Game::Find<HelpScene>();
+      g.Seconds(1.5f);
+      g.Press(key);
+      EXPECT_EQ(Game::Panels(), 0) << "too early: the story is still told";
+      EXPECT_EQ(help->ContinueHint->GetColor().a, 0.f);
+      ASSERT_TRUE(g.Until([&] { return help->CanBeTouched(); }, 5));
+      g.Seconds(0.5f);
+      EXPECT_GT(help->ContinueHint->GetColor().a, 0.9f);
+      g.Press(key);
+      g.Press(key);
+      EXPECT_EQ(Game::Panels(), 1);
+      EXPECT_TRUE(g.UntilScene("Story", 1.0f));
+    }
+  }
+}
+
 TEST(HelpScenes, PanelsAndMarksEndInTheirSceneColours) {
   Game g({.scene = "HelpTilt"});
   g.Seconds(0.05f);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/input/desktop_tilt.h"
 #include "engine/platform/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen_fit.h"
@@ -34,6 +35,8 @@ inline void BuildStandInStory() {
 struct Options {
   std::string scene = "Menu";
   bool gyroscope = false;
+  // The desktop's simulated phone in place of the device's sensors, as on a machine without any.
+  bool desktop = false;
   // Runs with the data folder in place, before the first scene is built.
   std::function<void()> seed;
   std::vector<std::string> levels;
@@ -52,6 +55,10 @@ class Game {
       if (!e.HasScene("Story")) e.RegisterScene("Story", BuildStandInStory);
     });
     app_->Sensors().Mutable().hasGyroscope = o.gyroscope;
+    if (o.desktop) {
+      auto& input = app_->engine().input();
+      input.SetSensors(std::make_unique<engine::DesktopTiltSensors>(input));
+    }
     if (o.seed) o.seed();
     engine::Engine::Get().LoadSceneNow(o.scene);
   }
@@ -78,6 +85,13 @@ class Game {
   void TapAt(Vec3 world) {
     app_->TapWorld(world);
     app_->Step(2);
+  }
+  // A key pressed for a frame, then released.
+  void Press(engine::Key key) {
+    app_->Key(key, true);
+    app_->Step();
+    app_->Key(key, false);
+    app_->Step();
   }
   static const std::string& Scene() { return engine::Engine::Get().ActiveSceneName(); }
   template <class T>

@@ -37,6 +37,7 @@ const Expected kMusic[] = {
     {"MusicGame1", 20.0, 40.0},
     {"MusicGame2", 20.0, 40.0},
     {"MusicGame3", 20.0, 40.0},
+    {"MusicEnding", 30.0, 48.0},  // slower: plays once while the ending's story is told
 };
 
 bool anyFullScale(const Clip& c) {

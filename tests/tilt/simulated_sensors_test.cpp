@@ -42,7 +42,8 @@ TEST(SimulatedSensors, AHeldKeyTiltsGraduallyAndReleaseLevelsIt) {
     int frames;
     float tilt, turnRate;
   } phases[] = {
-      {false, true, 15, 12, -0.3f},   // half way after a quarter second
+      // Half way after a quarter second; the turn starts at a quarter and ramps from there.
+      {false, true, 15, 12, -0.6f * (0.25f + 15 / 30.0f)},
       {false, true, 15, 24, -0.6f},
       {false, true, 60, 24, -0.6f},   // held: stays at full tilt and keeps turning
       {false, false, 1, 24 - 24 * 4.0f / 60, 0},  // let go: the turn stops at once
@@ -192,9 +193,9 @@ TEST(DesktopTilt, ArrowKeysSteerEveryTiltControllerAndLettingGoNeverSteersBack) 
   EXPECT_EQ(g1->Direction, 2);
   EXPECT_EQ(g1->NbIteration, 6);
   EXPECT_EQ(g2->Direction, 2);
-  EXPECT_NEAR(g2->CurrentAngle, 6, 1e-3f);
+  EXPECT_NEAR(g2->CurrentAngle, 21, 1e-3f);
   float turned = g2->heading;
-  EXPECT_LT(turned, -3);
+  EXPECT_LT(turned, -10);
 
   b.App().Key(engine::Keys::Right, false);
   for (int i = 0; i < 60; ++i) {
@@ -213,6 +214,65 @@ TEST(DesktopTilt, ArrowKeysSteerEveryTiltControllerAndLettingGoNeverSteersBack) 
   EXPECT_EQ(a2->Direction, 1);
   EXPECT_EQ(g1->Direction, 1);
   EXPECT_GT(g2->heading, turned);
+}
+
+// Holds a key for `frames` frames, then lets go for a second; what the actor turned meanwhile.
+template <class Actor>
+float TurnedBy(engine::Key key, int frames) {
+  bench::TiltBench b;
+  auto& input = b.App().engine().input();
+  input.SetSensors(std::make_unique<engine::DesktopTiltSensors>(input));
+  auto* actor = b.Spawn<Actor>();
+  b.Step(5);
+  b.App().Key(key, true);
+  b.Step(frames);
+  b.App().Key(key, false);
+  b.Step(60);
+  return actor->heading;
+}
+
+// An actor stepping the way the mini-games steered by whole steps do.
+struct Stepper : game::GyroscopeController {
+  float heading = 0;
+  void CustomUpdate() override {
+    if (IsMovementLeft()) heading += GetNbIteration();
+    else if (IsMovementRight()) heading -= GetNbIteration();
+  }
+};
+
+TEST(DesktopTilt, HeldArrowsTurnAsStronglyAsTheSteeringKeysAndATapStillTurns) {
+  struct Case {
+    const char* what;
+    float (*turned)(engine::Key, int);
+  } actors[] = {{"GyroscopeController2", &TurnedBy<Heading>}, {"GyroscopeController", &TurnedBy<Stepper>}};
+  for (auto a : actors) {
+    SCOPED_TRACE(a.what);
+    // Past the half-second ramp, a held arrow turns each frame as far as D does.
+    float arrow = a.turned(engine::Keys::Right, 120) - a.turned(engine::Keys::Right, 60);
+    float key = a.turned(engine::Keys::D, 120) - a.turned(engine::Keys::D, 60);
+    EXPECT_LT(key, 0);
+    EXPECT_NEAR(arrow, key, std::abs(key) * 0.01f);
+    EXPECT_NEAR(a.turned(engine::Keys::Left, 120), -a.turned(engine::Keys::Right, 120), 1e-3f);
+    // A tap of a frame or a few turns a little: at least one step of the six that a tap of A
+    // gives, never more than that tap.
+    for (int frames : {1, 2, 4}) {
+      float tap = a.turned(engine::Keys::Left, frames);
+      float full = a.turned(engine::Keys::A, frames);
+      EXPECT_GE(tap, full / 6 - 1e-4f) << frames << " frames";
+      EXPECT_LE(tap, full) << frames << " frames";
+    }
+  }
+}
+
+TEST(DesktopTilt, OnlyTheSimulatedDeviceReportsItsSteering) {
+  bench::TiltBench b;
+  EXPECT_FALSE(engine::Input::Sensors().Reading().simulated) << "a phone's own sensors";
+  SimulatedSensors s;
+  ASSERT_TRUE(s.Reading().simulated);
+  s.SetKeys(true, false);
+  Frames(s, 15);
+  EXPECT_NEAR(s.Reading().simulated->tilt, -0.5f, 1e-4f);
+  EXPECT_NEAR(s.Reading().simulated->turn, -0.75f, 1e-4f);
 }
 
 }  // namespace

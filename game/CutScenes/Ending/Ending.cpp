@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
 #include "game/CutScenes/Menu/SceneKit.h"
+#include "game/CutScenes/Tutorial/ContinueCue.h"
 #include "game/Languages/Lang.h"
 #include "game/Models/SoundManager.h"
 
@@ -112,6 +113,7 @@ void Ending::StarLeaves() {
     }
     if (engine::TextLabel* line = self->ClosingLabel.Get()) Tween::Fade(line, 1, 3).SetTarget(line);
     self->_canBeTouched = true;
+    ShowContinueCue(self->ContinueHint.Get());
   });
   _sequence7.SetTarget(this);
 }
@@ -138,6 +140,18 @@ void Ending::HandleTouchBegin(int /*touchFingerId*/, Vec3 touchPosition) {
     return;
   }
   if (_canBeTouched) Finish();
+}
+
+void Ending::CustomUpdate() {
+  if (_isFinished || !ContinueKeyPressed()) return;
+  if (SkipCanBeTouched()) SkipToTheEnd();
+  else if (_canBeTouched) Finish();
+}
+
+bool Ending::SkipCanBeTouched() const {
+  if (!Skip || !Skip->sceneObject().ActiveInHierarchy()) return false;
+  auto* collider = Skip->sceneObject().GetComponent<engine::Collider2D>();
+  return collider && collider->Enabled();
 }
 
 void Ending::SkipToTheEnd() {

@@ -51,11 +51,15 @@ class Ending : public LoaderScene {
   engine::Ref<engine::SpriteRenderer> Cloud;
   engine::Ref<engine::SpriteRenderer> Sun;
   engine::AudioClipPtr EndingClip;
+  // Shown, pulsing, once a touch leaves; optional.
+  engine::Ref<engine::SpriteRenderer> ContinueHint;
 
   static constexpr float CatStopX = -2.82f;
 
   void CustomStart() override;
   void HandleTouchBegin(int touchFingerId, Vec3 touchPosition) override;
+  // Return and Space: the skip button while it can be touched, then the way back.
+  void CustomUpdate() override;
   // The first call leaves for the story hub.
   void Finish();
 
@@ -67,6 +71,7 @@ class Ending : public LoaderScene {
   void StarLeaves();
   void StarArrived();
   void SkipToTheEnd();
+  bool SkipCanBeTouched() const;
 
   bool _isFinished = false;
   bool _canBeTouched = false;

@@ -10,6 +10,7 @@
 #include "game/CutScenes/Ending/Ending.h"
 #include "game/CutScenes/Menu/SceneKit.h"
 #include "game/Levels/Kit/SceneFrame.h"
+#include "game/CutScenes/Tutorial/ContinueCue.h"
 
 namespace game {
 
@@ -29,8 +30,8 @@ void BuildEndingScene() {
   MakeDayScenery(kGroundTop);
 
   auto* ending = engine::CreateObject("Ending")->AddComponent<Ending>();
-  // The friendliest tune of the game: the one the adventure began with.
-  ending->EndingClip = engine::AudioClips::Get("MusicIntro");
+  // Its own tune, so the hub's music gives way when the last world is done.
+  ending->EndingClip = engine::AudioClips::Get("MusicEnding");
 
   SpriteRenderer* cloudy = MakeSprite("Background", "Ending/cloudy", {0, 0, 19.5f}, -95);
   cloudy->SetSortingLayer("Background");
@@ -88,6 +89,8 @@ void BuildEndingScene() {
   skip->SetAlpha(0);
   skip->sceneObject().AddComponent<engine::BoxCollider2D>()->SetSize({1.1f, 1.1f});
   ending->Skip = skip;
+  // Where the skip button was: by the end of the story it has faded away.
+  ending->ContinueHint = MakeContinueCue(50);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "game/CutScenes/Tutorial/ContinueCue.h"
 #include "game/Helpers/LoggerHelper.h"
 #include "game/Models/SoundManager.h"
 
@@ -57,13 +58,12 @@ void HelpScene::AppendEnd(engine::Sequence& seq) {
     if (!self) return;
     LoggerHelper::Log("OK");
     self->_canBeTouched = true;
-    if (SpriteRenderer* hint = self->ContinueHint.Get()) {
-      Tween::Fade(hint, 1, 0.4f);
-      Vec3 s = hint->transform().LocalScale();
-      Tween::Scale(&hint->sceneObject(), s * 1.15f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo)
-          .SetEase(engine::Ease::InOutQuad);
-    }
+    ShowContinueCue(self->ContinueHint.Get());
   });
+}
+
+void HelpScene::CustomUpdate() {
+  if (_canBeTouched && ContinueKeyPressed()) Finish();
 }
 
 void HelpScene::HandleTouchBegin(int /*touchFingerId*/, Vec3 /*touchPosition*/) {

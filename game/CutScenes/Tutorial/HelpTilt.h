@@ -21,6 +21,8 @@ class HelpScene : public LoaderScene {
   engine::Ref<engine::SpriteRenderer> ContinueHint;
 
   void HandleTouchBegin(int touchFingerId, Vec3 touchPosition) override;
+  // Return and Space go on as a touch does.
+  void CustomUpdate() override;
   // The first call leaves for the story hub; later calls do nothing.
   void Finish();
 

@@ -1,12 +1,18 @@
-// The help scenes: coloured panels on the day sky, each with the cat, a phone and a mark.
+// The help scenes: coloured panels on the day sky, each with the cat, a phone and a mark. Where
+// the simulated phone stands in for a real one they show the desktop's keys, stick and mouse.
 #include "game/CutScenes/Tutorial/TutorialScenes.h"
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "game/Controllers/TiltSensors.h"
 #include "game/CutScenes/Menu/SceneKit.h"
-#include "game/Levels/Kit/SceneFrame.h"
+#include "game/CutScenes/Tutorial/ContinueCue.h"
+#include "game/CutScenes/Tutorial/DesktopTiltDemo.h"
 #include "game/CutScenes/Tutorial/HelpTilt.h"
 #include "game/CutScenes/Tutorial/TapSmartphone.h"
+#include "game/Languages/Lang.h"
+#include "game/Levels/Kit/SceneFrame.h"
 
 namespace game {
 
@@ -41,17 +47,11 @@ SpriteRenderer* Mark(const char* name, const char* sprite, Vec3 p, Color c) {
   return s;
 }
 
-SpriteRenderer* ContinueHint() {
-  // The back arrow turned round: "go on".
-  SpriteRenderer* s = MakeSprite("ContinueHint", "UI/back_button", {7.6f, -4.0f, 0}, kMarkOrder);
-  s->transform().SetLocalScale({0.9f, 0.9f, 1});
-  SetMirrored(&s->sceneObject(), true);
-  return s;
-}
+SpriteRenderer* ContinueHint() { return MakeContinueCue(kMarkOrder); }
 
-void TapIcon(Vec3 p, float scale) {
-  std::vector<engine::SpritePtr> frames = Sprites::Frames("Icons/tap");
-  SpriteRenderer* s = MakeSprite("TapSmartphone", "Icons/tap/00", p, kPictureOrder);
+void TapIcon(const std::string& folder, Vec3 p, float scale) {
+  std::vector<engine::SpritePtr> frames = Sprites::Frames(folder);
+  SpriteRenderer* s = MakeSprite("TapSmartphone", folder + "/00", p, kPictureOrder);
   s->transform().SetLocalScale({scale, scale, 1});
   auto* tap = s->sceneObject().AddComponent<TapSmartphone>();
   tap->Sprites = frames;
@@ -59,6 +59,43 @@ void TapIcon(Vec3 p, float scale) {
   tap->FrameSeconds = 0.35f;
   // Keeps tapping for as long as anyone watches.
   tap->MaxLoop = 1 << 20;
+}
+
+// A short line under the desktop's controls, in the panel's ink; smaller in the languages
+// whose line would run past the panel.
+void Caption(const std::string& text, Vec3 p, float maxWidth) {
+  engine::TextLabel* label = MakeLabel("DesktopCaption", text, p, 30, kInk);
+  label->SetSortingOrder(kMarkOrder);
+  float width = label->LocalSize().x;
+  if (width > maxWidth) label->SetFontSize(label->FontSize() * maxWidth / width);
+}
+
+SpriteRenderer* Key(const char* name, float x, float y) {
+  SpriteRenderer* s = MakeSprite(name, std::string("Help/") + name, {x, y, 0}, kMarkOrder);
+  s->transform().SetLocalScale({0.95f, 0.95f, 1});
+  return s;
+}
+
+// The right way on a desktop: the phone leans with the arrow keys, A and D, or a stick.
+void DesktopTiltControls(HelpTilt& help, SpriteRenderer* phone, float x) {
+  phone->transform().SetLocalPosition({x, 1.75f, 1});
+  phone->transform().SetLocalScale({1.5f, 1.5f, 1});
+  auto* demo = phone->sceneObject().AddComponent<DesktopTiltDemo>();
+  demo->Phone = &phone->sceneObject();
+  constexpr float kRow = 0.1f;
+  demo->LeftArrow = Key("key_left", x - 2.9f, kRow);
+  demo->RightArrow = Key("key_right", x - 1.95f, kRow);
+  MakeSprite("Or", "Help/or_slash", {x - 1.22f, kRow, 0}, kMarkOrder)->transform().SetLocalScale({0.8f, 0.8f, 1});
+  demo->KeyA = Key("key_a", x - 0.5f, kRow);
+  demo->KeyD = Key("key_d", x + 0.45f, kRow);
+  MakeSprite("Or", "Help/or_slash", {x + 1.18f, kRow, 0}, kMarkOrder)->transform().SetLocalScale({0.8f, 0.8f, 1});
+  MakeSprite("StickBase", "Help/stick_base", {x + 2.2f, kRow, 0}, kMarkOrder)->transform().SetLocalScale({1.05f, 1.05f, 1});
+  SpriteRenderer* cap = MakeSprite("StickCap", "Help/stick_cap", {x + 2.2f, kRow + 0.01f, 0}, kMarkOrder + 1);
+  cap->transform().SetLocalScale({1.05f, 1.05f, 1});
+  demo->StickCap = &cap->sceneObject();
+  Caption(Lang::Get().TiltWithKeys(), {x, -0.75f, 0}, 6.8f);
+  help.GreenCat->transform().SetLocalPosition({x, -2.15f, 0});
+  help.GreenCat->transform().SetLocalScale({1.0f, 1.0f, 1});
 }
 
 }  // namespace
@@ -82,12 +119,16 @@ void BuildHelpTiltScene() {
   help->GreenIcon = Mark("GreenIcon", "Help/mark_right", {7.25f, 2.85f, 0}, kGreenMark);
   SpriteRenderer* phone = MakeSprite("Smartphone", "Icons/tilt/01", {4.2f, 1.05f, 1}, kPictureOrder);
   phone->transform().SetLocalScale({1.9f, 1.9f, 1});
-  auto* rock = phone->sceneObject().AddComponent<TiltRotation>();
-  rock->Angle = 16;
-  rock->Loops = -1;
   help->Smartphone = phone;
   help->GreenCat = MakeSprite("GreenCat", "Characters/cat_happy", {4.2f, -1.75f, 0}, kCatOrder);
   help->GreenCat->transform().SetLocalScale({1.3f, 1.3f, 1});
+  if (tilt::SimulatedDevice()) {
+    DesktopTiltControls(*help, phone, 4.2f);
+  } else {
+    auto* rock = phone->sceneObject().AddComponent<TiltRotation>();
+    rock->Angle = 16;
+    rock->Loops = -1;
+  }
 
   help->ContinueHint = ContinueHint();
 }
@@ -99,7 +140,13 @@ void BuildHelpTouchScene() {
   auto* help = engine::CreateObject("HelpTouch")->AddComponent<HelpTouch>();
   help->GreenBackground = Panel("GreenBackground", {0, 0.15f, 5}, {1.15f, 1.2f, 1}, kGreenPanel);
   help->GreenIcon = Mark("GreenIcon", "Help/mark_right", {3.85f, 2.85f, 0}, kGreenMark);
-  TapIcon({1.75f, -0.1f, 1}, 2.2f);
+  if (tilt::SimulatedDevice()) {
+    // The mouse is the finger.
+    TapIcon("Icons/mouse", {1.75f, 0.35f, 1}, 2.2f);
+    Caption(Lang::Get().TouchWithMouse(), {1.75f, -1.75f, 0}, 4.4f);
+  } else {
+    TapIcon("Icons/tap", {1.75f, -0.1f, 1}, 2.2f);
+  }
   help->GreenCat = MakeSprite("GreenCat", "Characters/cat_happy", {-2.4f, -0.75f, 0}, kCatOrder);
   help->GreenCat->transform().SetLocalScale({1.6f, 1.6f, 1});
   help->ContinueHint = ContinueHint();

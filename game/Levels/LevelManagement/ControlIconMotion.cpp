@@ -1,5 +1,6 @@
 #include "game/Levels/LevelManagement/ControlIconMotion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,9 +19,15 @@ void ControlIconMotion::Update() {
     return;
   }
   if (frames.empty()) return;
-  // Finger up for the first half, then the touch and its ripple.
   size_t frame = 0;
-  if (phase >= 0.5) frame = phase < 0.7 ? 1 : 2;
+  if (kind == Kind::Keys) {
+    // None, right, none, left: a quarter of the period each.
+    constexpr size_t kOrder[] = {1, 2, 1, 0};
+    frame = kOrder[std::min<size_t>(static_cast<size_t>(phase * 4), 3)];
+  } else if (phase >= 0.5) {
+    // Finger up for the first half, then the touch and its ripple.
+    frame = phase < 0.7 ? 1 : 2;
+  }
   frame = std::min(frame, frames.size() - 1);
   if (auto* image = GetComponent<engine::UIImage>(); image && image->GetSprite() != frames[frame])
     image->SetSprite(frames[frame]);

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the control icon of the objective panel alive while the player reads it: the tilt
-// phone rocks from side to side, the tap finger taps. Runs on real time, because the panel
-// stays up while the newly loaded mini-game is frozen.
+// phone rocks from side to side, the tap finger (or the desktop's mouse) taps, the desktop's
+// keys press right, then left. Runs on real time, because the panel stays up while the newly
+// loaded mini-game is frozen.
 #include <memory>
 #include <vector>
 
@@ -12,9 +13,10 @@ namespace game {
 
 class ControlIconMotion : public engine::Behaviour {
  public:
-  enum class Kind { Tilt, Tap };
+  enum class Kind { Tilt, Tap, Keys };
   Kind kind = Kind::Tap;
-  // Tap: the frames played in turn. Tilt: unused (the still phone rocks).
+  // Tap: the frames played in turn. Keys: left held, none, right held. Tilt: unused (the
+  // still phone rocks).
   std::vector<engine::SpritePtr> frames;
   float period = 1.2f;
   float tiltDegrees = 16;

@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_element.h"
+#include "game/Controllers/TiltSensors.h"
 #include "game/Helpers/LoggerHelper.h"
 #include "game/Languages/Lang.h"
 #include "game/Levels/LevelManagement/ControlIconMotion.h"
@@ -211,24 +212,31 @@ void LoaderScene::Set60Fps() {
 // ---------------------------------------------------------------- icons of a scene
 
 void LoaderScene::CreateControlIcons(LoaderScene& loader) {
-  auto make = [](const char* name, const char* folder, ControlIconMotion::Kind kind) {
+  using Kind = ControlIconMotion::Kind;
+  auto make = [](const char* name, const char* folder, Kind kind) {
     SceneObject* o = engine::CreateObject(name);
     std::vector<engine::SpritePtr> frames = engine::Sprites::Frames(folder);
-    // The still tilt phone is the middle frame; the tap finger starts up.
+    // The still tilt phone and the keys at rest are the middle frame; the tap finger starts up.
     engine::SpritePtr first;
-    if (!frames.empty()) first = kind == ControlIconMotion::Kind::Tilt && frames.size() > 1 ? frames[1] : frames[0];
+    if (!frames.empty()) first = kind != Kind::Tap && frames.size() > 1 ? frames[1] : frames[0];
     auto* image = o->AddComponent<engine::UIImage>(first);
     image->SetNativeSize();
     image->SetRaycastTarget(false);
     auto* motion = o->AddComponent<ControlIconMotion>();
     motion->kind = kind;
-    if (kind == ControlIconMotion::Kind::Tap) motion->frames = frames;
+    if (kind != Kind::Tilt) motion->frames = frames;
     // Only its copies in the objective panel are ever seen.
     o->SetActive(false);
     return o;
   };
-  loader.TiltSmartphone = make("TiltSmartphone", "Icons/tilt", ControlIconMotion::Kind::Tilt);
-  loader.TapSmartphone = make("TapSmartphone", "Icons/tap", ControlIconMotion::Kind::Tap);
+  if (tilt::SimulatedDevice()) {
+    // A desktop steers the simulated phone with its keys or a stick, and taps with the mouse.
+    loader.TiltSmartphone = make("TiltSmartphone", "Icons/keys", Kind::Keys);
+    loader.TapSmartphone = make("TapSmartphone", "Icons/mouse", Kind::Tap);
+  } else {
+    loader.TiltSmartphone = make("TiltSmartphone", "Icons/tilt", Kind::Tilt);
+    loader.TapSmartphone = make("TapSmartphone", "Icons/tap", Kind::Tap);
+  }
 }
 
 }  // namespace game

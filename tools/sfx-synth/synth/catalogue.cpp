@@ -19,7 +19,7 @@ constexpr ClipEntry kClips[] = {
     {"Throw2", ClipKind::Effect},     {"Coin", ClipKind::Effect},       {"Coin2", ClipKind::Effect},
     {"ObjectHit1", ClipKind::Effect}, {"ObjectHit3", ClipKind::Effect}, {"Victory", ClipKind::Effect},
     {"Defeat", ClipKind::Effect},     {"MusicIntro", ClipKind::Music},  {"MusicGame1", ClipKind::Music},
-    {"MusicGame2", ClipKind::Music},  {"MusicGame3", ClipKind::Music},
+    {"MusicGame2", ClipKind::Music},  {"MusicGame3", ClipKind::Music},  {"MusicEnding", ClipKind::Music},
 };
 
 std::vector<float> effectSamples(std::string_view name) {
@@ -45,6 +45,7 @@ music::Song song(std::string_view name) {
   if (name == "MusicGame1") return music::bouncyRun();
   if (name == "MusicGame2") return music::sneakyPuzzle();
   if (name == "MusicGame3") return music::rocketDash();
+  if (name == "MusicEnding") return music::homecoming();
   throw std::invalid_argument("unknown music: " + std::string(name));
 }
 
@@ -108,7 +109,9 @@ std::vector<Clip> renderAll(unsigned threads) {
   // Music first (it is the slow part); every clip is independent, so the result
   // does not depend on how the work is shared out.
   std::atomic<std::size_t> next{0};
-  auto order = [&](std::size_t k) { return (k + count - 4) % count; };
+  std::size_t music = 0;
+  for (const ClipEntry& entry : kClips) music += entry.kind == ClipKind::Music ? 1 : 0;
+  auto order = [&](std::size_t k) { return (k + count - music) % count; };
   auto work = [&] {
     for (std::size_t k; (k = next.fetch_add(1)) < count;) {
       std::size_t i = order(k);

@@ -173,6 +173,26 @@ std::vector<float> clav(const NoteContext& n) {
   return buf;
 }
 
+// Ocarina: a round, breathy flute tone that swells in and sings with a slow vibrato.
+std::vector<float> ocarina(const NoteContext& n) {
+  const Adsr env{0.05, 0.25, 0.8, 0.22};
+  auto buf = make(env.length(n.hold));
+  Osc osc;
+  Rng rng(n.seed);
+  Svf breath;
+  breath.setup(std::min(n.hz * 2.0, 5000.0), 2.0);
+  for (std::size_t i = 0; i < buf.size(); ++i) {
+    double t = timeOf(i);
+    osc.step(n.hz * vibrato(t, 0.005, 0.3));
+    double p = kTwoPi * osc.phase();
+    double tone = std::sin(p) + 0.16 * std::sin(2.0 * p) + 0.05 * std::sin(3.0 * p);
+    // A little air at the start of each note, as the player's breath catches the edge.
+    double air = 0.12 * (0.35 + std::exp(-t / 0.06)) * breath.band(rng.bipolar());
+    buf[i] = static_cast<float>(n.vel * env.at(t, n.hold) * (tone + air));
+  }
+  return buf;
+}
+
 std::vector<float> warmPad(const NoteContext& n) {
   const Adsr env{0.25, 0.5, 0.8, 0.45};
   auto buf = make(env.length(n.hold));

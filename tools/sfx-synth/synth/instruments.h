@@ -13,6 +13,7 @@ std::vector<float> squareLead(const NoteContext& n);
 std::vector<float> sawLead(const NoteContext& n);
 std::vector<float> pulseArp(const NoteContext& n);
 std::vector<float> clav(const NoteContext& n);
+std::vector<float> ocarina(const NoteContext& n);
 std::vector<float> warmPad(const NoteContext& n);
 std::vector<float> roundBass(const NoteContext& n);
 std::vector<float> triangleBass(const NoteContext& n);

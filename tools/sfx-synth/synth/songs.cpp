@@ -175,4 +175,38 @@ Song rocketDash() {
   return s;
 }
 
+// Warm and settling, for the ending: an ocarina sings over a soft pad and a harp of broken
+// chords, G major at an easy 88. Every phrase comes home to G; the last bar leans on D7 so the
+// loop falls back into its first chord.
+Song homecoming() {
+  Song s;
+  s.name = "MusicEnding";
+  s.bpm = 88;
+  s.bars = 16;
+  s.swing = 0.54;
+  s.roomSize = 0.82;
+  s.roomReturn = 1.25;
+  s.echoBeats = 1.5;
+  s.echoFeedback = 0.25;
+  s.chords = progression("G | Em7 | Cmaj7 | D | G | Bm | Cmaj7 D | G |"
+                         " C | D | Bm7 | Em | Am7 | D | G Em | Am7 D7");
+
+  auto a = phrase("B4:1 D5 G5:1.5 F#5:0.5 | E5:1 D5 B4:2 | C5:1 E5 G5:1.5 A5:0.5 | F#5:3 r:1 |"
+                  " B4:1 D5 G5:1.5 A5:0.5 | B5:1 A5 F#5:2 | E5:1 G5 F#5 A5 | G5:3 r:1",
+                  32, 0.8);
+  auto b = phrase("G5:1 C6 E6:1.5 D6:0.5 | D6:1 C6:0.5 B5 A5:2 | B5:1 D6 F#6:1.5 E6:0.5 | E6:2 D6:1 B5 |"
+                  " C6:1 B5 A5 G5 | F#5:1 G5 A5:2 | B5:1 A5:0.5 G5 E5:1 G5 | A5:1.5 G5:0.5 F#5:1 D5",
+                  32, 0.8, 32);
+
+  s.parts.push_back(part("ocarina", v::ocarina, join(a, b), 0.5, -0.05, 0.45, 0.12));
+  // The glockenspiel joins the lift an octave up, like light coming through.
+  s.parts.push_back(part("glock", v::glockenspiel, shifted(b, 0.0, 12.0), 0.09, 0.4, 0.6));
+  s.parts.push_back(part("pad", v::warmPad, chordPads(s.chords, 52, 0.55), 0.24, 0.0, 0.6));
+  s.parts.push_back(part("harp", v::toyPiano, arpeggio(s.chords, 0.5, "1 2 3 4 3 2 3 2", 55, 0.9, 0.45), 0.2, 0.35, 0.5));
+  s.parts.push_back(part("bass", v::roundBass, bassLine(s.chords, "1:2 5:1 8:1", 40, 0.75), 0.38, 0.0, 0.05));
+  s.parts.push_back(part("kick", v::softKick, drumSteps("x...............", s.beats()), 0.4, 0.0));
+  s.parts.push_back(part("shaker", v::shaker, drumSteps("..o...x...o...x.", s.beats()), 0.12, 0.3, 0.3));
+  return s;
+}
+
 } // namespace sfx::music

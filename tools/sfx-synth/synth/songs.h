@@ -9,5 +9,6 @@ Song menuTheme();   // MusicIntro: menus and the story hub
 Song bouncyRun();   // MusicGame1
 Song sneakyPuzzle(); // MusicGame2
 Song rocketDash();  // MusicGame3
+Song homecoming();  // MusicEnding: the ending after the final boss
 
 } // namespace sfx::music
