@@ -1,5 +1,7 @@
 #include "game/CutScenes/LevelList.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -7,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_element.h"
+#include "game/CutScenes/CoverView.h"
 #include "game/Levels/LevelManagement/LevelDefinition.h"
 #include "game/Levels/LevelManagement/LoaderScene.h"
 
@@ -22,6 +25,21 @@ constexpr Color kPaper = Color::Hex(0xFFF8EC);
 constexpr Color kBlue = Color::Hex(0x4AA8FF);
 // A mini-game that is not in the game yet: its button reads as off.
 constexpr Color kNotBuilt = Color::Hex(0xC9C2D6);
+constexpr engine::Vec2 kCell{150, 76};
+constexpr engine::Vec2 kSpacing{14, 14};
+
+// Seven columns across a landscape screen; an upright phone gets four, so that the buttons
+// stay big enough to touch.
+void FitGrid(engine::GridLayout& layout, int buttons) {
+  engine::Camera* cam = engine::Camera::Main();
+  int columns = cam && cam->Aspect() < 1 ? 4 : 7;
+  int rows = (std::max(buttons, 0) + columns - 1) / columns;
+  layout.columns = columns;
+  layout.cellSize = kCell;
+  layout.spacing = kSpacing;
+  layout.SetSize({static_cast<float>(columns) * kCell.x + static_cast<float>(columns - 1) * kSpacing.x,
+                  static_cast<float>(rows) * kCell.y + static_cast<float>(std::max(rows - 1, 0)) * kSpacing.y});
+}
 
 }  // namespace
 
@@ -36,6 +54,12 @@ void LevelList::Start() {
     std::string name = w.LevelName;
     AddButton(grid, name, [name] { LoaderScene::LoadSceneOrStory(name); });
   }
+  grid_ = grid->GetComponent<engine::GridLayout>();
+  if (grid_) FitGrid(*grid_, grid->transform().ChildCount());
+}
+
+void LevelList::LateUpdate() {
+  if (grid_) FitGrid(*grid_, grid_->transform().ChildCount());
 }
 
 void LevelList::AddButton(SceneObject* grid, const std::string& label, std::function<void()> onClick) {
@@ -70,15 +94,12 @@ void BuildLevelList() {
   auto* s = sky->AddComponent<engine::SpriteRenderer>(engine::Sprites::Get("Backgrounds/sky"));
   s->SetSortingLayer("Background");
   sky->transform().SetLocalScale({1.3f, 1.3f, 1});
+  sky->AddComponent<CoverView>();
 
   SceneObject* canvas = engine::CreateObject("Canvas");
   canvas->AddComponent<engine::Canvas>();
   SceneObject* grid = engine::CreateObject("Grid", canvas);
   auto* layout = grid->AddComponent<engine::GridLayout>();
-  layout->columns = 7;
-  layout->cellSize = {150, 76};
-  layout->spacing = {14, 14};
-  layout->SetSize({7 * 150 + 6 * 14, 6 * 76 + 5 * 14});
   layout->SetRaycastTarget(false);
 
   // The template: a paper plate with a label, copied once per entry.
