@@ -78,8 +78,7 @@ void BuildCutSceneTutorialTransition() {
   road->transform().SetLocalScale({kRoadStretch, 1, 1});
   for (float side : {-1.0f, 1.0f}) {
     SceneObject* more = engine::CreateObject("RoadMore", road);
-    // Overlapping by a hair: no seam opens between two lengths at any offset.
-    more->transform().SetLocalPosition({side * (groundSize.x - 0.01f), 0, 0});
+    more->transform().SetLocalPosition({side * groundSize.x, 0, 0});
     Sprite(more, "Backgrounds/ground", "Background", 10)->SetColor(kNightTint);
   }
   auto* scroll = road->AddComponent<ScrollingStrip>();

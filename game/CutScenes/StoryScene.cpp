@@ -259,6 +259,11 @@ void BuildStory() {
   back->transform().SetPosition({-7.9f, 4.0f, 0});
   SpriteRenderer* backSprite = Sprite(back, Sprites::Get("UI/back_button"), "UI", 20);
   back->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
+  // Where its entrance puts it, and kept there when the window changes shape.
+  auto* backPin = back->AddComponent<PinToCorner>();
+  backPin->horizontal = borders[0];
+  backPin->vertical = borders[1];
+  backPin->offset = {1, -1};
   story->Back = backSprite;
 
   // Ten touches each: the level list on the flowers by the river; a reset and everything

@@ -92,32 +92,47 @@ bool Overlap(const Target& a, const Target& b) {
   return engine::Vec2::Distance(nearest, c.centre) < c.half.x - kSlack;
 }
 
-TEST(ScreenShapes, HubTargetsNeverShareAPointAndStayOnScreen) {
-  // Every touch target of the hub: the eight stops, "!", the ten record worlds, the back
-  // button and the three hidden counters.
+// Every touch target of the hub: the eight stops, "!", the ten record worlds, the back
+// button and the three hidden counters.
+void ExpectHubTargetsApartAndOnScreen() {
   const std::vector<std::string> expected = {"0", "1", "2", "3", "4", "5", "6", "7", "!", "smash", "cup",
                                              "math", "lr", "bubble", "loose", "crush", "eat", "platform", "8",
                                              "back", "list", "reset", "full"};
+  std::vector<Target> targets = HubTargets();
+  for (const std::string& name : expected)
+    EXPECT_TRUE(std::any_of(targets.begin(), targets.end(), [&](const Target& t) { return t.name == name; }))
+        << name << " cannot be touched";
+  engine::Camera* cam = engine::Camera::Main();
+  ASSERT_NE(cam, nullptr);
+  engine::Vec2 c = cam->transform().Position().xy();
+  float halfW = cam->HalfWidth(), halfH = cam->OrthographicSize();
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const Target& t = targets[i];
+    EXPECT_TRUE(t.centre.x - t.half.x >= c.x - halfW && t.centre.x + t.half.x <= c.x + halfW &&
+                t.centre.y - t.half.y >= c.y - halfH && t.centre.y + t.half.y <= c.y + halfH)
+        << "'" << t.name << "' at (" << t.centre.x << ", " << t.centre.y << ") reaches off the screen";
+    for (size_t j = i + 1; j < targets.size(); ++j)
+      EXPECT_FALSE(Overlap(t, targets[j])) << "'" << t.name << "' and '" << targets[j].name << "' overlap";
+  }
+}
+
+TEST(ScreenShapes, HubTargetsNeverShareAPointAndStayOnScreen) {
   for (Shape s : kShapes) {
     SCOPED_TRACE(Name(s));
     auto app = MakeApp(s);
     OpenFullHub(*app);
-    std::vector<Target> targets = HubTargets();
-    for (const std::string& name : expected)
-      EXPECT_TRUE(std::any_of(targets.begin(), targets.end(), [&](const Target& t) { return t.name == name; }))
-          << name << " cannot be touched";
-    engine::Camera* cam = engine::Camera::Main();
-    ASSERT_NE(cam, nullptr);
-    engine::Vec2 c = cam->transform().Position().xy();
-    float halfW = cam->HalfWidth(), halfH = cam->OrthographicSize();
-    for (size_t i = 0; i < targets.size(); ++i) {
-      const Target& t = targets[i];
-      EXPECT_TRUE(t.centre.x - t.half.x >= c.x - halfW && t.centre.x + t.half.x <= c.x + halfW &&
-                  t.centre.y - t.half.y >= c.y - halfH && t.centre.y + t.half.y <= c.y + halfH)
-          << "'" << t.name << "' at (" << t.centre.x << ", " << t.centre.y << ") reaches off the screen";
-      for (size_t j = i + 1; j < targets.size(); ++j)
-        EXPECT_FALSE(Overlap(t, targets[j])) << "'" << t.name << "' and '" << targets[j].name << "' overlap";
-    }
+    ExpectHubTargetsApartAndOnScreen();
+  }
+}
+
+TEST(ScreenShapes, HubFollowsTheWindowWhenItChangesShape) {
+  auto app = MakeApp({2880, 1080});
+  OpenFullHub(*app);
+  for (Shape s : kShapes) {
+    SCOPED_TRACE("resized to " + Name(s));
+    app->Resize(s.w, s.h);
+    app->Step(2);
+    ExpectHubTargetsApartAndOnScreen();
   }
 }
 
