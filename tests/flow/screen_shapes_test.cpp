@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 #include "engine/physics/collider2d.h"
 #include "flow_fixture.h"
@@ -122,6 +123,8 @@ TEST(ScreenShapes, HubTargetsNeverShareAPointAndStayOnScreen) {
     auto app = MakeApp(s);
     OpenFullHub(*app);
     ExpectHubTargetsApartAndOnScreen();
+    if (const char* dir = std::getenv("MW_SCREENSHOT_DIR"))
+      app->Screenshot(std::filesystem::path(dir) / ("hub_panel_" + Name(s) + ".png"));
   }
 }
 
@@ -224,10 +227,10 @@ void ExpectEdgesCovered(const std::filesystem::path& file, Shape shape) {
     return probe || black;
   };
   int right = shape.w - 1, bottom = shape.h - 1;
-  std::vector<std::pair<int, int>> points;
+  std::set<std::pair<int, int>> points;
   for (int k = 0; k <= 8; ++k) {
     int x = right * k / 8, y = bottom * k / 8;
-    points.insert(points.end(), {{x, 0}, {x, bottom}, {0, y}, {right, y}});
+    points.insert({{x, 0}, {x, bottom}, {0, y}, {right, y}});
   }
   std::string uncovered;
   for (auto [x, y] : points) {
@@ -285,9 +288,13 @@ TEST(ScreenShapes, TransitionBackdropCoversTheScreen) {
 
 TEST(ScreenShapes, LevelListBackdropCoversTheScreen) { ExpectCoveredOnEveryShape({"LevelList", 10, nullptr}); }
 
-TEST(ScreenShapes, MenuScreensBackdropsCoverTheScreen) {
-  for (const char* scene : {"Menu", "Settings", "Credit", "HelpTilt", "HelpTouch"})
-    ExpectCoveredOnEveryShape({scene, 30, nullptr});
-}
+// The screens built on the shared day scenery: one test each, so that they run side by side.
+class SceneryScreen : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SceneryScreen, BackdropCoversTheScreen) { ExpectCoveredOnEveryShape({GetParam(), 30, nullptr}); }
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, SceneryScreen,
+                         ::testing::Values("Menu", "Settings", "Credit", "HelpTilt", "HelpTouch", "Ending2"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 }  // namespace
