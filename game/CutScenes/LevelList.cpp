@@ -1,7 +1,5 @@
 #include "game/CutScenes/LevelList.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -25,21 +23,6 @@ constexpr Color kPaper = Color::Hex(0xFFF8EC);
 constexpr Color kBlue = Color::Hex(0x4AA8FF);
 // A mini-game that is not in the game yet: its button reads as off.
 constexpr Color kNotBuilt = Color::Hex(0xC9C2D6);
-constexpr engine::Vec2 kCell{150, 76};
-constexpr engine::Vec2 kSpacing{14, 14};
-
-// Seven columns across a landscape screen; an upright phone gets four, so that the buttons
-// stay big enough to touch.
-void FitGrid(engine::GridLayout& layout, int buttons) {
-  engine::Camera* cam = engine::Camera::Main();
-  int columns = cam && cam->Aspect() < 1 ? 4 : 7;
-  int rows = (std::max(buttons, 0) + columns - 1) / columns;
-  layout.columns = columns;
-  layout.cellSize = kCell;
-  layout.spacing = kSpacing;
-  layout.SetSize({static_cast<float>(columns) * kCell.x + static_cast<float>(columns - 1) * kSpacing.x,
-                  static_cast<float>(rows) * kCell.y + static_cast<float>(std::max(rows - 1, 0)) * kSpacing.y});
-}
 
 }  // namespace
 
@@ -54,12 +37,6 @@ void LevelList::Start() {
     std::string name = w.LevelName;
     AddButton(grid, name, [name] { LoaderScene::LoadSceneOrStory(name); });
   }
-  grid_ = grid->GetComponent<engine::GridLayout>();
-  if (grid_) FitGrid(*grid_, grid->transform().ChildCount());
-}
-
-void LevelList::LateUpdate() {
-  if (grid_) FitGrid(*grid_, grid_->transform().ChildCount());
 }
 
 void LevelList::AddButton(SceneObject* grid, const std::string& label, std::function<void()> onClick) {
@@ -100,6 +77,10 @@ void BuildLevelList() {
   canvas->AddComponent<engine::Canvas>();
   SceneObject* grid = engine::CreateObject("Grid", canvas);
   auto* layout = grid->AddComponent<engine::GridLayout>();
+  layout->columns = 7;
+  layout->cellSize = {150, 76};
+  layout->spacing = {14, 14};
+  layout->SetSize({7 * 150 + 6 * 14, 6 * 76 + 5 * 14});
   layout->SetRaycastTarget(false);
 
   // The template: a paper plate with a label, copied once per entry.

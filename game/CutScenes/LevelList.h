@@ -7,7 +7,6 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
-#include "engine/ui/ui_element.h"
 
 namespace engine {
 class SceneObject;
@@ -20,13 +19,9 @@ class LevelList : public engine::Behaviour {
   engine::Ref<engine::SceneObject> Button;
 
   void Start() override;
-  void LateUpdate() override;
   void AddButton(engine::SceneObject* grid, const std::string& label, std::function<void()> onClick);
   // The earlier run flow's launcher; the list itself does not offer it.
   void AddLauncherButton(engine::SceneObject* grid);
-
- private:
-  engine::Ref<engine::GridLayout> grid_;
 };
 
 // Builds the scene "LevelList".

@@ -210,9 +210,12 @@ struct Picture {
   }
 };
 
-// Fails on a pixel of the camera's clear colour, or of black (a bar where nothing is drawn),
-// at the corners, the middles and the quarters of the four edges.
-void ExpectEdgesCovered(const std::filesystem::path& file, Shape shape) {
+bool IsProbe(std::array<int, 3> c) { return c[0] > 235 && c[1] < 20 && c[2] > 235; }
+
+// Fails on a pixel of the camera's clear colour or of black (a bar where nothing is drawn)
+// at the corners, the middles and the quarters of the four edges, and on the clear colour
+// anywhere.
+void ExpectCovered(const std::filesystem::path& file, Shape shape) {
   SDL_Surface* raw = IMG_Load(file.string().c_str());
   ASSERT_NE(raw, nullptr) << file;
   Picture pic;
@@ -222,9 +225,8 @@ void ExpectEdgesCovered(const std::filesystem::path& file, Shape shape) {
   ASSERT_EQ(pic.s->w, shape.w);
   ASSERT_EQ(pic.s->h, shape.h);
   auto bad = [](std::array<int, 3> c) {
-    bool probe = c[0] > 235 && c[1] < 20 && c[2] > 235;
     bool black = c[0] < 4 && c[1] < 4 && c[2] < 4;
-    return probe || black;
+    return IsProbe(c) || black;
   };
   int right = shape.w - 1, bottom = shape.h - 1;
   std::set<std::pair<int, int>> points;
@@ -239,6 +241,14 @@ void ExpectEdgesCovered(const std::filesystem::path& file, Shape shape) {
       uncovered += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
   }
   EXPECT_TRUE(uncovered.empty()) << file.filename().string() << ": nothing drawn at" << uncovered;
+  // Anywhere else, a seam between two pieces of a backdrop shows the clear colour.
+  int seams = 0;
+  std::pair<int, int> first;
+  for (int y = 0; y < shape.h; ++y)
+    for (int x = 0; x < shape.w; ++x)
+      if (IsProbe(pic.At(x, y)) && seams++ == 0) first = {x, y};
+  EXPECT_EQ(seams, 0) << file.filename().string() << ": the clear colour shows, first at (" << first.first << ", "
+                      << first.second << ")";
 }
 
 std::filesystem::path PictureDir() {
@@ -267,7 +277,7 @@ void ExpectCoveredOnEveryShape(const Screen& screen) {
     app->Step(screen.frames);
     std::filesystem::path file = dir / (std::string(screen.scene) + "_" + Name(s) + ".png");
     ASSERT_TRUE(app->Screenshot(file));
-    ExpectEdgesCovered(file, s);
+    ExpectCovered(file, s);
   }
 }
 
