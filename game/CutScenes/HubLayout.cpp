@@ -48,10 +48,12 @@ void FitMapToView::FitSky(engine::Vec3 camera, float halfWidth, float mapTop, fl
     bool shown = height > 1e-3f;
     skyAbove->SetActive(shown);
     if (shown) {
+      // Never squeezed below its own height: the sky deepens at the same pace on every
+      // screen, and a sliver above the map shows only the map's own sky colour.
+      float drawn = std::max(height + 2 * kSkyTuck, skySize.y);
       float z = skyAbove->transform().Position().z;
-      skyAbove->transform().SetLocalScale(
-          {(2 * halfWidth + 1) / skySize.x, (height + 2 * kSkyTuck) / skySize.y, 1});
-      skyAbove->transform().SetPosition({camera.x, mapTop + height / 2, z});
+      skyAbove->transform().SetLocalScale({(2 * halfWidth + 1) / skySize.x, drawn / skySize.y, 1});
+      skyAbove->transform().SetPosition({camera.x, mapTop - kSkyTuck + drawn / 2, z});
     }
   }
   constexpr size_t kSlots = sizeof(kCloudAcross) / sizeof(kCloudAcross[0]);
