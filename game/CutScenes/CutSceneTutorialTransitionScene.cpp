@@ -6,7 +6,9 @@
 #include "engine/render/screen_fit.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "game/CutScenes/CoverView.h"
 #include "game/CutScenes/CutSceneTutorialTransition.h"
+#include "game/CutScenes/DeepSoil.h"
 #include "game/CutScenes/ScrollingStrip.h"
 #include "game/Levels/LevelManagement/TextLevelHelper.h"
 
@@ -25,6 +27,10 @@ constexpr Color kNightTint{0.5f, 0.52f, 0.72f, 1};
 // The runner's feet (cat_run: feet 0.72 below the centre).
 constexpr float kRunnerY = 0.5f;
 constexpr float kRoadTop = kRunnerY - 0.72f;
+// The road strip is drawn a little wider than its art; its pebbles and tufts come round
+// again every 1000 art pixels.
+constexpr float kRoadStretch = 1.3f;
+constexpr float kGroundPeriod = 10;
 
 SpriteRenderer* Sprite(SceneObject* o, const std::string& name, const char* layer, int order) {
   auto* s = o->AddComponent<SpriteRenderer>(Sprites::Get(name));
@@ -59,28 +65,32 @@ void BuildCutSceneTutorialTransition() {
 
   SceneObject* sky = engine::CreateObject("Background");
   Sprite(sky, "Backgrounds/night_sky", "Background", 0);
-  // Covers screens up to 20:9.
   sky->transform().SetLocalScale({1.3f, 1.3f, 1});
+  sky->AddComponent<CoverView>();
 
+  // The road: three lengths of the strip side by side, sliding left by one period of its
+  // pattern (1000 art pixels) and back, so that it covers screens up to 5:1 at any offset.
   SceneObject* road = engine::CreateObject("Road");
   SpriteRenderer* ground = Sprite(road, "Backgrounds/ground", "Background", 10);
   ground->SetColor(kNightTint);
-  float groundHeight = ground->LocalSize().y;
-  road->transform().SetPosition({0, kRoadTop - groundHeight / 2, 0});
-  road->transform().SetLocalScale({1.3f, 1, 1});
-  // The strip repeats every 100 art pixels; it is wide enough to slide one period and still
-  // cover a 20:9 screen.
+  engine::Vec2 groundSize = ground->LocalSize();
+  road->transform().SetPosition({0, kRoadTop - groundSize.y / 2, 0});
+  road->transform().SetLocalScale({kRoadStretch, 1, 1});
+  for (float side : {-1.0f, 1.0f}) {
+    SceneObject* more = engine::CreateObject("RoadMore", road);
+    more->transform().SetLocalPosition({side * groundSize.x, 0, 0});
+    Sprite(more, "Backgrounds/ground", "Background", 10)->SetColor(kNightTint);
+  }
   auto* scroll = road->AddComponent<ScrollingStrip>();
-  scroll->period = 1.3f;
+  scroll->period = kGroundPeriod * kRoadStretch;
   scroll->speed = 2.6f;
-  // Soil down to the bottom of any screen, the strip's soil colour under the night.
-  SceneObject* soil = engine::CreateObject("Soil");
-  auto* fill = soil->AddComponent<SpriteRenderer>(Sprites::WhiteSquare(1));
-  fill->SetColor(Color::Hex(0xC98B55) * kNightTint);
-  fill->SetSortingLayer("Background");
-  fill->SetSortingOrder(5);
-  soil->transform().SetPosition({0, kRoadTop - groundHeight + 0.2f - 3, 0});
-  soil->transform().SetLocalScale({30, 6, 1});
+  // The earth under the road, down to the bottom of any screen; it runs with the road.
+  DeepSoilLayout soil;
+  soil.top = -groundSize.y / 2 + 0.2f;
+  soil.halfWidth = 1.5f * groundSize.x;
+  soil.tint = kNightTint;
+  soil.order = 5;
+  MakeDeepSoil(road, soil);
 
   SceneObject* runner = engine::CreateObject("Runner");
   runner->transform().SetPosition({0, kRunnerY, 0});

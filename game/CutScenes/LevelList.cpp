@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_element.h"
+#include "game/CutScenes/CoverView.h"
 #include "game/Levels/LevelManagement/LevelDefinition.h"
 #include "game/Levels/LevelManagement/LoaderScene.h"
 
@@ -70,6 +71,7 @@ void BuildLevelList() {
   auto* s = sky->AddComponent<engine::SpriteRenderer>(engine::Sprites::Get("Backgrounds/sky"));
   s->SetSortingLayer("Background");
   sky->transform().SetLocalScale({1.3f, 1.3f, 1});
+  sky->AddComponent<CoverView>();
 
   SceneObject* canvas = engine::CreateObject("Canvas");
   canvas->AddComponent<engine::Canvas>();

@@ -174,10 +174,25 @@ void BuildStory() {
   int i = 0;
   for (const char* n : {"LeftBorder", "TopBorder", "BottomBorder", "RightBorder"}) borders[i++] = engine::CreateObject(n, hard);
 
-  // The stops of the road and the flowers of the hidden list are on the map and move with it.
+  // The stops of the road and the hidden counters are on the map and move with it. Its side
+  // pieces and the upper sky show on screens of other shapes than the map's.
   SceneObject* map = engine::CreateObject("Map");
   Sprite(map, Sprites::Get("Backgrounds/hub"), "Background", 0);
-  map->AddComponent<FitMapToView>();
+  auto* fit = map->AddComponent<FitMapToView>();
+  for (auto [name, x] : {std::pair{"Backgrounds/hub_left", -13.5f}, std::pair{"Backgrounds/hub_right", 13.5f}}) {
+    SceneObject* side = Child(map, "MapSide", {x, 0, 0}, 1);
+    Sprite(side, Sprites::Get(name), "Background", 0);
+  }
+  SceneObject* sky = engine::CreateObject("SkyAbove");
+  Sprite(sky, Sprites::Get("Backgrounds/hub_sky"), "Background", -10);
+  fit->skyAbove = sky;
+  for (int k = 0; k < 8; ++k) {
+    SceneObject* cloud = engine::CreateObject("SkyCloud");
+    float scale = k % 2 ? 0.8f : 1.0f;
+    cloud->transform().SetLocalScale({scale, scale, 1});
+    Sprite(cloud, Sprites::Get("Backgrounds/hub_cloud"), "Background", -5);
+    fit->skyClouds.emplace_back(cloud);
+  }
 
   auto* story = engine::CreateObject("Story")->AddComponent<Story>();
   story->LeftBorder = borders[0];
@@ -215,8 +230,12 @@ void BuildStory() {
   alertButton->ShouldExpandOn = {"2", "5", "6", "7"};
   story->Buttons.emplace_back(alertButton);
 
+  // The record panel hangs from the top of the screen, under the row of "!" and back.
   SceneObject* scroll = engine::CreateObject("Scroll");
   scroll->transform().SetPosition({0, 2.6f, 0});
+  auto* hang = scroll->AddComponent<PinToCorner>();
+  hang->vertical = borders[1];
+  hang->offset = {0, -2.4f};
   SceneObject* panel = Child(scroll, "Panel", {0, 0, 0}, 0.95f);
   Sprite(panel, Sprites::Get("Flow/record_panel"), "UI", 0);
   int n = 0;
@@ -240,14 +259,19 @@ void BuildStory() {
   back->transform().SetPosition({-7.9f, 4.0f, 0});
   SpriteRenderer* backSprite = Sprite(back, Sprites::Get("UI/back_button"), "UI", 20);
   back->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
+  // Where its entrance puts it, and kept there when the window changes shape.
+  auto* backPin = back->AddComponent<PinToCorner>();
+  backPin->horizontal = borders[0];
+  backPin->vertical = borders[1];
+  backPin->offset = {1, -1};
   story->Back = backSprite;
 
   // Ten touches each: the level list on the flowers by the river; a reset and everything
-  // completed where the left and the right cloud float on a 16:9 screen. Kept clear of the
-  // record panel, whose buttons would otherwise share a touch with them.
+  // completed on the map's left and right cloud. Kept clear of the record panel, whose
+  // buttons would otherwise share a touch with them.
   Hidden("list", {7.9f, -3.65f, 0}, {1.2f, 0.8f}, map);
-  Hidden("reset", {-6.2f, 3.75f, 0}, {1.6f, 0.9f});
-  Hidden("full", {6.8f, 2.9f, 0}, {1.6f, 0.8f});
+  Hidden("reset", {-6.2f, 3.75f, 0}, {1.6f, 0.9f}, map);
+  Hidden("full", {6.8f, 2.9f, 0}, {1.6f, 0.8f}, map);
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "game/CutScenes/CoverView.h"
+#include "game/CutScenes/DeepSoil.h"
 #include "game/CutScenes/Menu/CloudDrift.h"
 
 namespace game::scenekit {
@@ -50,6 +52,7 @@ void MakeDayScenery(float groundTop, bool withGround) {
   auto* sky = MakeSprite("Sky", "Backgrounds/sky", {0, 0, 20}, -100);
   sky->SetSortingLayer("Background");
   sky->transform().SetLocalScale({1.5f, 1.5f, 1});
+  sky->sceneObject().AddComponent<CoverView>();
   for (float x : {-20.f, 0.f, 20.f}) {
     auto* hills = MakeSprite("Hills", "Backgrounds/hills", {x, groundTop + 1.3f, 19}, -90);
     hills->SetSortingLayer("Background");
@@ -60,6 +63,14 @@ void MakeDayScenery(float groundTop, bool withGround) {
       ground->transform().SetLocalScale({1, 1.6f, 1});
       ground->transform().SetPosition({x, groundTop - 1.92f, 18});
     }
+  }
+  if (withGround) {
+    // Upright phones see deep below the strip.
+    DeepSoilLayout soil;
+    soil.top = groundTop - 3.84f + 0.2f;
+    soil.z = 18;
+    soil.order = -85;
+    MakeDeepSoil(nullptr, soil);
   }
 }
 
