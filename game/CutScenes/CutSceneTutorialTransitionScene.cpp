@@ -10,6 +10,7 @@
 #include "game/CutScenes/CutSceneTutorialTransition.h"
 #include "game/CutScenes/DeepSoil.h"
 #include "game/CutScenes/ScrollingStrip.h"
+#include "game/Levels/Kit/SceneFrame.h"
 #include "game/Levels/LevelManagement/TextLevelHelper.h"
 
 namespace game {
@@ -56,12 +57,7 @@ SpriteRenderer* Heart(const char* name, float x) {
 }  // namespace
 
 void BuildCutSceneTutorialTransition() {
-  SceneObject* cam = engine::CreateObject("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->transform().SetPosition({0, 0, -10});
-  auto* camera = cam->AddComponent<engine::Camera>();
-  camera->SetBackgroundColor(Color::Hex(0x141638));
-  cam->AddComponent<engine::ScreenFit>();
+  MakeSceneFrame({.background = Color::Hex(0x141638)});
 
   SceneObject* sky = engine::CreateObject("Background");
   Sprite(sky, "Backgrounds/night_sky", "Background", 0);

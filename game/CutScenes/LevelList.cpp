@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_element.h"
 #include "game/CutScenes/CoverView.h"
+#include "game/Levels/Kit/SceneFrame.h"
 #include "game/Levels/LevelManagement/LevelDefinition.h"
 #include "game/Levels/LevelManagement/LoaderScene.h"
 
@@ -62,11 +63,7 @@ void LevelList::AddLauncherButton(SceneObject* grid) {
 }
 
 void BuildLevelList() {
-  SceneObject* cam = engine::CreateObject("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->transform().SetPosition({0, 0, -10});
-  cam->AddComponent<engine::Camera>()->SetBackgroundColor(Color::Hex(0x5BB8F0));
-  cam->AddComponent<engine::ScreenFit>();
+  MakeSceneFrame({.background = Color::Hex(0x5BB8F0)});
   SceneObject* sky = engine::CreateObject("Background");
   auto* s = sky->AddComponent<engine::SpriteRenderer>(engine::Sprites::Get("Backgrounds/sky"));
   s->SetSortingLayer("Background");

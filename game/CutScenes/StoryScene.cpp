@@ -15,6 +15,7 @@
 #include "engine/render/text_label.h"
 #include "game/CutScenes/HubLayout.h"
 #include "game/CutScenes/Story.h"
+#include "game/Levels/Kit/SceneFrame.h"
 #include "game/Models/SoundManager.h"
 
 namespace game {
@@ -163,16 +164,8 @@ void BuildStory() {
         manager->HasGyroscope = engine::Input::Sensors().Reading().hasGyroscope;
   }
 
-  SceneObject* cam = engine::CreateObject("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->transform().SetPosition({0, 0, -10});
-  auto* camera = cam->AddComponent<engine::Camera>();
-  camera->SetBackgroundColor(Color::Hex(0x5BB8F0));
-  cam->AddComponent<engine::ScreenFit>();
-  SceneObject* hard = engine::CreateObject("HardBorder");
-  SceneObject* borders[4];
-  int i = 0;
-  for (const char* n : {"LeftBorder", "TopBorder", "BottomBorder", "RightBorder"}) borders[i++] = engine::CreateObject(n, hard);
+  SceneFrame frame = MakeSceneFrame({.background = Color::Hex(0x5BB8F0)});
+  SceneObject* borders[4] = {frame.left, frame.top, frame.bottom, frame.right};
 
   // The stops of the road and the hidden counters are on the map and move with it. Its side
   // pieces and the upper sky show on screens of other shapes than the map's.
