@@ -48,6 +48,14 @@ TEST(VariantDraw, PoolsFollowTheWorldRun) {
   specialEarly.NumberStars = 3;
   WorldRunContext specialRecord = specialEarly;
   specialRecord.ResultIsFromOnlyGame = true;
+  WorldRunContext lastEasy = early;  // Index == IndexLevelEasy
+  lastEasy.Index = 3;
+  // The first game of a "cup" or "lr" record run comes at Index 1.
+  WorldRunContext specialFirst = specialEarly;
+  specialFirst.NumberStars = -1;
+  specialFirst.Index = 1;
+  WorldRunContext specialSecond = specialFirst;
+  specialSecond.Index = 2;
 
   struct Case {
     const char* level;
@@ -62,6 +70,9 @@ TEST(VariantDraw, PoolsFollowTheWorldRun) {
       {"Level21", specialEarly, {"Easy"}},
       {"Level21", specialRecord, {"Special"}},
       {"Level21", late, {"Easy", "Medium", "Hard"}},               // easy only on a one-in-five draw
+      {"Level21", lastEasy, {"Easy"}},
+      {"Level21", specialFirst, {"Easy"}},
+      {"Level21", specialSecond, {"Special"}},
   };
   for (auto& c : cases) EXPECT_EQ(DrawnVariants(c.level, c.run), c.expected) << c.level;
 }
