@@ -36,21 +36,24 @@ TEST(EndToEnd, FromTheMenuThroughTheIntroductionToARecordInTheHub) {
   flow::SeedProgress({"0", "1", "2", "3", "4", "5"}, "", {{"cup", 2}});
   app->engine().LoadSceneNow("Menu");
   app->Step(30);
-  Menu* menu = engine::FindObjectOfType<Menu>();
-  ASSERT_NE(menu, nullptr);
+  engine::Ref<Menu> menu = engine::FindObjectOfType<Menu>();
+  ASSERT_TRUE(menu);
   app->TapWorld(menu->PlayButton->transform().Position());
   app->Step(2);
+  ASSERT_TRUE(menu) << "the introduction plays in the menu";
   EXPECT_TRUE(menu->IntroductionStarted());
   for (int f = 0; f < 60 * 40 && flow::ActiveScene() != "Story"; ++f) app->Step();
   ASSERT_EQ(flow::ActiveScene(), "Story") << "the introduction ends in the hub";
   EXPECT_TRUE(GameDataHelper::LoadFile().IntroductionPlayed());
   app->Step(60);
-  Story* hub = engine::FindObjectOfType<Story>();
+  engine::Ref<Story> hub = engine::FindObjectOfType<Story>();
+  ASSERT_TRUE(hub);
   ASSERT_EQ(hub->FindButton("cup")->RecordBubbleText->Text(), "2");
 
   // By touch: "!" opens the panel, then the cup world.
   app->TapWorld(hub->FindButton("!")->transform().Position());
   app->Step(3);
+  ASSERT_TRUE(hub) << "\"!\" keeps the hub";
   ASSERT_TRUE(hub->Scroll->ActiveSelf());
   app->TapWorld(hub->FindButton("cup")->transform().Position());
   app->Step(3);
@@ -91,7 +94,7 @@ TEST(EndToEnd, FromTheMenuThroughTheIntroductionToARecordInTheHub) {
   EXPECT_FALSE(saved.CompletedWorlds.Contains("cup"));
   app->Step(2);
   hub = engine::FindObjectOfType<Story>();
-  ASSERT_NE(hub, nullptr);
+  ASSERT_TRUE(hub);
   EXPECT_TRUE(hub->FindButton("cup")->RecordBubble->ActiveSelf());
   EXPECT_EQ(hub->FindButton("cup")->RecordBubbleText->Text(), "3");
   EXPECT_EQ(engine::FindObjectOfType<LevelManagement2>(true), nullptr);

@@ -84,11 +84,12 @@ TEST(LevelDescription, WritesTheLivesLeft) {
   };
   for (const Case& c : cases) {
     auto app = flow::MakeApp("LoaderProbe");
-    LevelManagement2* run = LevelManagement2::CreateStarRun(true, 3, {"Level01", "Level02"}, "x", 0);
+    engine::Ref<LevelManagement2> run = LevelManagement2::CreateStarRun(true, 3, {"Level01", "Level02"}, "x", 0);
     run->LatestResult = c.latest;
     app->engine().LoadSceneNow("LevelDescription");
     auto* screen = engine::FindObjectOfType<LevelDescription>();
     ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(run) << "the run outlives the scene load";
     EXPECT_EQ(screen->text->Text(), c.text);
     EXPECT_EQ(run->Lives, c.livesAfter);
     EXPECT_EQ(run->Index, 1);

@@ -91,13 +91,15 @@ TEST(StoryHub, EveryWorldOfTheChainCanBeReachedFromAFreshProgress) {
 TEST(StoryHub, WorldJustCompletedIsCelebratedOnce) {
   auto app = OpenHub(true, {"0", "1", "2"}, "2");
   // Lit over one second.
-  auto* two = Button("2")->sceneObject().GetComponent<engine::SpriteRenderer>();
+  engine::Ref<engine::SpriteRenderer> two = Button("2")->sceneObject().GetComponent<engine::SpriteRenderer>();
   app->Step(30);
+  ASSERT_TRUE(two) << "still on the hub";
   EXPECT_LT(two->GetColor().b, 0.99f);
   // The world it opens grows from nothing over two seconds, then pulses.
   EXPECT_GT(ScaleOf("3"), 0.05f);
   EXPECT_LT(ScaleOf("3"), 0.6f);
   app->Step(40);
+  ASSERT_TRUE(two) << "still on the hub";
   EXPECT_EQ(two->GetColor(), engine::Color::White());
   app->Step(60);
   EXPECT_NEAR(ScaleOf("3"), 1, 0.02f);

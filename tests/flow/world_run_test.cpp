@@ -154,8 +154,8 @@ TEST_P(RecordRun, KeepsTheBestScoreOnlyWhenBeaten) {
   }
   // The wipe holds time for 0.8 s, then the highlight takes half a second.
   app->Step(48 + 40);
-  auto* screen = engine::FindObjectOfType<CutSceneTutorialTransition>();
-  ASSERT_NE(screen, nullptr);
+  engine::Ref<CutSceneTutorialTransition> screen = engine::FindObjectOfType<CutSceneTutorialTransition>();
+  ASSERT_TRUE(screen);
   ASSERT_NE(screen->ScoreLabel(), nullptr);
   shown = screen->ScoreLabel()->Text();
   shownColor = screen->ScoreLabel()->GetColor();
@@ -196,8 +196,10 @@ TEST(WorldRun, StarFanSpansTenDegreeSteps) {
   // On screen: a circle of radius 4 about the origin, the single star straight above.
   auto app = StartRun([] { return LevelManagement2::CreateStarRun(true, 1, {"Level54"}, "x", 0); }, {"Level54"});
   app->Step(30);
-  auto* screen = engine::FindObjectOfType<CutSceneTutorialTransition>();
+  engine::Ref<CutSceneTutorialTransition> screen = engine::FindObjectOfType<CutSceneTutorialTransition>();
+  ASSERT_TRUE(screen);
   ASSERT_EQ(screen->_stars.size(), 1u);
+  ASSERT_TRUE(screen->_stars[0]);
   engine::Vec3 p = screen->_stars[0]->transform().Position();
   EXPECT_NEAR(p.x, 0, 1e-4);
   EXPECT_NEAR(p.y, 4, 1e-4);
@@ -207,7 +209,8 @@ TEST(WorldRun, OneHeartStandsInTheMiddle) {
   auto app = StartRun([] { return LevelManagement2::CreateRecordRun(true, {"Level21"}, "math", 0, true, true); },
                       {"Level21"});
   app->Step(60);
-  auto* screen = engine::FindObjectOfType<CutSceneTutorialTransition>();
+  engine::Ref<CutSceneTutorialTransition> screen = engine::FindObjectOfType<CutSceneTutorialTransition>();
+  ASSERT_TRUE(screen);
   EXPECT_NEAR(screen->Heart0->transform().Position().x, 0, 1e-4);
   EXPECT_TRUE(screen->Heart0->sceneObject().ActiveInHierarchy());
   EXPECT_FALSE(screen->Heart1->sceneObject().ActiveInHierarchy());
@@ -229,15 +232,19 @@ TEST(WorldRun, LostLivesStayGreyAndTheActiveHeartTurnsOver) {
   // Frozen until the wipe would have passed: nothing moves at time scale 0.
   engine::Time::SetTimeScale(0);
   app->Step(30);
-  auto* screen = engine::FindObjectOfType<CutSceneTutorialTransition>();
+  engine::Ref<CutSceneTutorialTransition> screen = engine::FindObjectOfType<CutSceneTutorialTransition>();
+  ASSERT_TRUE(screen);
+  ASSERT_GE(screen->_stars.size(), 2u);
   EXPECT_EQ(screen->Heart2->GetColor(), CutSceneTutorialTransition::_disabledColor);
   EXPECT_EQ(screen->Heart1->GetColor(), engine::Color::White());
   EXPECT_EQ(screen->_stars[0]->GetColor(), engine::Color::White());
   EXPECT_NE(screen->_stars[1]->GetColor(), engine::Color::White());
   engine::Time::SetTimeScale(1);
   app->Step(80);
+  ASSERT_TRUE(screen) << "a lost life with lives left stays on this screen";
   EXPECT_NEAR(screen->Heart1->GetColor().r, CutSceneTutorialTransition::_disabledColor.r, 1e-4);
   EXPECT_LT(screen->Heart1->transform().LocalScale().x, 0);
+  ASSERT_NE(TheRun(), nullptr);
   EXPECT_EQ(TheRun()->Lives, 1);
   EXPECT_EQ(screen->Heart0->GetColor(), engine::Color::White());
 }

@@ -37,11 +37,15 @@ class ProbeController : public BaseLevelController {
   void HandleTouchEnded(int, engine::Vec3) override { ++touchesEnded; }
 };
 
-// Camera, screen borders and the probe controller, registered under the borrowed level's name.
-inline void BuildProbeScene(const std::string& level) {
+// Camera, screen borders and a probe controller (ProbeController or a test's own subclass),
+// registered under the borrowed level's name.
+template <class Probe>
+inline void BuildProbeSceneWith(const std::string& level) {
   MakeSceneFrame();
-  engine::CreateObject("Controller")->AddComponent<ProbeController>(level);
+  engine::CreateObject("Controller")->AddComponent<Probe>(level);
 }
+
+inline void BuildProbeScene(const std::string& level) { BuildProbeSceneWith<ProbeController>(level); }
 
 inline void SetUpProbe(engine::Engine& e, const std::vector<std::string>& levels) {
   game::SetUpGame(e);

@@ -48,6 +48,14 @@ TEST(VariantDraw, PoolsFollowTheWorldRun) {
   specialEarly.NumberStars = 3;
   WorldRunContext specialRecord = specialEarly;
   specialRecord.ResultIsFromOnlyGame = true;
+  WorldRunContext lastEasy = early;  // Index == IndexLevelEasy
+  lastEasy.Index = 3;
+  // The first game of a "cup" or "lr" record run comes at Index 1.
+  WorldRunContext specialFirst = specialEarly;
+  specialFirst.NumberStars = -1;
+  specialFirst.Index = 1;
+  WorldRunContext specialSecond = specialFirst;
+  specialSecond.Index = 2;
 
   struct Case {
     const char* level;
@@ -62,6 +70,9 @@ TEST(VariantDraw, PoolsFollowTheWorldRun) {
       {"Level21", specialEarly, {"Easy"}},
       {"Level21", specialRecord, {"Special"}},
       {"Level21", late, {"Easy", "Medium", "Hard"}},               // easy only on a one-in-five draw
+      {"Level21", lastEasy, {"Easy"}},
+      {"Level21", specialFirst, {"Easy"}},
+      {"Level21", specialSecond, {"Special"}},
   };
   for (auto& c : cases) EXPECT_EQ(DrawnVariants(c.level, c.run), c.expected) << c.level;
 }
@@ -115,18 +126,21 @@ TEST(TimeLimit, TheVariantsTimeResultWinsOverTheLevels) {
 
 TEST(TimeLimit, AnEarlierResultStandsAndPauseStopsTheClock) {
   MiniGameHarness h(Probe("Level07", WorldRunContext{}));
-  BaseLevelController* c = h.Controller();
+  engine::Ref<BaseLevelController> c = h.Controller();
   h.StepSeconds(2);
+  ASSERT_TRUE(c);
   Time::SetTimeScale(0.5f);
   c->ShowPause();
   EXPECT_TRUE(c->IsPause());
   EXPECT_FLOAT_EQ(Time::TimeScale(), 0);
   h.StepSeconds(12);  // far past the 9 s limit, in real time
+  ASSERT_TRUE(c) << "the mini-game is still there";
   EXPECT_FALSE(c->IsFinish());
   c->HidePause();
   EXPECT_FLOAT_EQ(Time::TimeScale(), 0.5f) << "resume restores the scale in force before the pause";
   Time::SetTimeScale(1);
   h.StepSeconds(6.5f);
+  ASSERT_TRUE(c) << "the mini-game is still there";
   c->Finish(true, 0);
   h.StepSeconds(1);  // the time-out passes
   EXPECT_EQ(h.Outcome(), true);
@@ -135,15 +149,16 @@ TEST(TimeLimit, AnEarlierResultStandsAndPauseStopsTheClock) {
 
 TEST(Ending, FinishTaskCountsDownAndAReplayFollowsWithoutAWorldRun) {
   MiniGameHarness h(Probe("Level31"));
-  BaseLevelController* c = h.Controller();
+  engine::Ref<BaseLevelController> c = h.Controller();
+  ASSERT_TRUE(c);
   EXPECT_FALSE(c->FinishTask(1));
   EXPECT_TRUE(c->FinishTask(2));
   EXPECT_TRUE(c->FinishTask(3));
   EXPECT_EQ(c->FinishSuccess, true);
   c->Finish(false, 0);  // ignored
   EXPECT_EQ(c->FinishSuccess, true);
-  h.Step();
   engine::Ref<BaseLevelController> first = c;
+  h.Step();
   h.StepSeconds(0.45f);
   EXPECT_TRUE(first) << "not before 0.5 s";
   h.StepSeconds(0.1f);
@@ -156,15 +171,16 @@ TEST(Ending, TheWipeIsGreenFromAboveOnAWinAndRedFromBelowOnALoss) {
     MiniGameHarness h(Probe("Level31", WorldRunContext{}));
     h.Controller()->Finish(win, 4);
     EXPECT_EQ(h.Run()->LatestWinResult, 4);
-    engine::SceneObject* canvas = engine::Find("CanvasTransition");
-    ASSERT_NE(canvas, nullptr);
-    engine::SceneObject* wipe = &canvas->transform().GetChild(0)->sceneObject();
+    engine::Ref<engine::SceneObject> canvas = engine::Find("CanvasTransition");
+    ASSERT_TRUE(canvas);
+    engine::Ref<engine::SceneObject> wipe = &canvas->transform().GetChild(0)->sceneObject();
     auto* image = wipe->GetComponent<engine::UIImage>();
     EXPECT_FALSE(wipe->ActiveSelf()) << "hidden for the first 0.6 s";
     float start = wipe->transform().LocalPosition().y;
     EXPECT_EQ(start > 0, win);
     EXPECT_NEAR(image->GetColor().g, win ? 0.384f : 0.054f, 1e-3);
     h.StepSeconds(0.7f);
+    ASSERT_TRUE(wipe) << "the wipe is still on its way in";
     EXPECT_TRUE(wipe->ActiveSelf());
     h.StepSeconds(0.6f);
     // The transition scene is asked for with time frozen behind the wipe.
@@ -177,11 +193,12 @@ TEST(Ending, TheWipeIsGreenFromAboveOnAWinAndRedFromBelowOnALoss) {
 
 TEST(MenuButton, AppearsTopRightAfterAMomentAndPausesUntilTheLevelEnds) {
   MiniGameHarness h(Probe("Level31"));
-  auto* c = h.ControllerAs<fixture::ProbeController>();
+  engine::Ref<fixture::ProbeController> c = h.ControllerAs<fixture::ProbeController>();
   EXPECT_EQ(engine::Find("menuButton"), nullptr);
   h.StepSeconds(0.3f);
-  engine::SceneObject* button = engine::Find("menuButton");
-  ASSERT_NE(button, nullptr);
+  engine::Ref<engine::SceneObject> button = engine::Find("menuButton");
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(c);
   auto b = button->GetComponent<engine::SpriteRenderer>()->WorldBounds();
   EXPECT_NEAR(button->transform().Position().x, c->GetBorderRight()->transform().Position().x - b.Size().x, 1e-3);
   EXPECT_NEAR(button->transform().Position().y, c->GetBorderTop()->transform().Position().y - b.Size().y, 1e-3);
@@ -190,25 +207,30 @@ TEST(MenuButton, AppearsTopRightAfterAMomentAndPausesUntilTheLevelEnds) {
   // A touch on the button pauses; a touch on the game while paused is swallowed.
   h.TapWorld(button->transform().Position());
   h.Step(2);
+  ASSERT_TRUE(c) << "the menu button keeps the mini-game";
   EXPECT_TRUE(c->IsPause());
   EXPECT_EQ(c->touchesBegan, 0);
   h.TapWorld({-3, -3, 0});
   h.Step(2);
+  ASSERT_TRUE(c) << "a touch on the game while paused keeps the mini-game";
   EXPECT_EQ(c->touchesBegan, 0);
   EXPECT_EQ(c->touchesEnded, 2) << "ended touches still reach the mini-game";
   // The resume button.
-  engine::SceneObject* play = engine::Find("PlayButton");
-  ASSERT_NE(play, nullptr);
+  engine::Ref<engine::SceneObject> play = engine::Find("PlayButton");
+  ASSERT_TRUE(play);
   h.TapWorld(play->transform().Position());
   h.Step(2);
+  ASSERT_TRUE(c) << "the resume button keeps the mini-game";
   EXPECT_FALSE(c->IsPause());
   h.TapWorld({-3, -3, 0});
   h.Step(2);
+  ASSERT_TRUE(c && button);
   EXPECT_EQ(c->touchesBegan, 1);
   // Once finished, the menu button does nothing.
   c->Finish(true, 0);
   h.TapWorld(button->transform().Position());
   h.Step(2);
+  ASSERT_TRUE(c) << "the replay waits half a second";
   EXPECT_FALSE(c->IsPause());
 }
 
@@ -228,6 +250,7 @@ TEST(MenuButton, EscapeHeldPausesOnceAndADefaultPositionWins) {
   EXPECT_NEAR(button->transform().Position().x, -2, 1e-4);
   h.Key(engine::Keys::Escape, true);
   h.Step(3);
+  ASSERT_NE(h.Controller(), nullptr);
   EXPECT_TRUE(h.Controller()->IsPause());
   EXPECT_EQ(engine::Engine::Get().FindObjectsOfType<engine::SpriteRenderer>().size() > 0, true);
   int overlays = 0;

@@ -24,6 +24,7 @@
 #include "game/Testing/LogCapture.h"
 #include "game/Testing/SoundTesting.h"
 #include "game/Testing/MiniGameHarness.h"
+#include "tests/support/held.h"
 
 using namespace game;
 using engine::Vec3;
@@ -85,7 +86,7 @@ struct Eyes {
 
 // Plays up to the choice, following the star with the eyes; false if the choice never opens.
 bool ShuffleWatching(MiniGameHarness& h, Eyes& eyes, float maxSeconds = 20) {
-  auto* c = h.ControllerAs<Level16Controller>();
+  testsupport::Held<Level16Controller> c = h.ControllerAs<Level16Controller>();
   eyes.Watch(c);
   for (int i = 0; i < static_cast<int>(maxSeconds * 60) && !c->_canClick; ++i) {
     h.Step();
@@ -111,7 +112,7 @@ TEST(Level16Play, AWatchfulPlayerWinsEveryVariantAndTheRunHearsIt) {
   for (const char* variant : kVariants) {
     for (uint64_t seed : {1, 2, 3, 4, 5, 6}) {
       MiniGameHarness h(Options(variant, seed));
-      auto* c = h.ControllerAs<Level16Controller>();
+      testsupport::Held<Level16Controller> c = h.ControllerAs<Level16Controller>();
       ASSERT_NE(c, nullptr);
       ASSERT_EQ(h.ChosenVariant(), variant);
       Eyes eyes;
@@ -132,7 +133,7 @@ TEST(Level16Play, AWatchfulPlayerWinsEveryVariantAndTheRunHearsIt) {
 TEST(Level16Play, TheWrongCupLosesEveryVariantAndASecondTapChangesNothing) {
   for (const char* variant : kVariants) {
     MiniGameHarness h(Options(variant, 11));
-    auto* c = h.ControllerAs<Level16Controller>();
+    testsupport::Held<Level16Controller> c = h.ControllerAs<Level16Controller>();
     Eyes eyes;
     ASSERT_TRUE(ShuffleWatching(h, eyes));
     h.TapWorld(OtherCup(c, eyes.position));
@@ -166,7 +167,7 @@ TEST(Level16Play, TheDrawFollowsTheRunAndThereIsNoTimeOut) {
   EXPECT_FLOAT_EQ(h.Controller()->_elapsedTime, 2147483648.0f);
   h.StepSeconds(60);
   EXPECT_FALSE(h.Outcome());
-  auto* c = h.ControllerAs<Level16Controller>();
+  testsupport::Held<Level16Controller> c = h.ControllerAs<Level16Controller>();
   h.TapWorld(At(c->_cups[0]));
   EXPECT_TRUE(h.StepUntilFinished(3));
 }
@@ -222,7 +223,7 @@ TEST(Level16Shuffle, EachVariantRunsItsStepsAtItsPaceOnItsPlaces) {
   };
   for (const Case& k : cases) {
     MiniGameHarness h(Options(k.variant, 7));
-    auto* c = h.ControllerAs<Level16Controller>();
+    testsupport::Held<Level16Controller> c = h.ControllerAs<Level16Controller>();
     ASSERT_EQ(c->_cups.size(), k.xs.size()) << k.variant;
     for (size_t i = 0; i < k.xs.size(); ++i) {
       EXPECT_FLOAT_EQ(At(c->_cups[i]).x, k.xs[i]) << k.variant << ": left to right, in order";
@@ -232,8 +233,8 @@ TEST(Level16Shuffle, EachVariantRunsItsStepsAtItsPaceOnItsPlaces) {
     EXPECT_LE(c->_timeSwap, k.maxSwap);
 
     // The show: lifted at once over the star, down 1.5 by 2 s, the star taken along at 2.5 s.
-    engine::SceneObject* goal = c->Goal();
-    ASSERT_NE(goal, nullptr);
+    testsupport::Held<engine::SceneObject> goal = c->Goal();
+    ASSERT_NE(goal.Get(), nullptr);
     EXPECT_FLOAT_EQ(goal->transform().Position().y, 0);
     for (Vec3 p : Positions(c)) EXPECT_FLOAT_EQ(p.y, 2);
     h.StepSeconds(2.1f);
@@ -278,7 +279,7 @@ TEST(Level16Shuffle, OrdersAreRedrawnEveryStepAndTheLowerArcIsDrawnInFront) {
   int sameCupAgain = 0;
   for (uint64_t seed = 1; seed <= 4; ++seed) {
     MiniGameHarness h(Options("Easy", seed));
-    auto* c = h.ControllerAs<Level16Controller>();
+    testsupport::Held<Level16Controller> c = h.ControllerAs<Level16Controller>();
     h.StepSeconds(2.3f);
     std::vector<Vec3> before = Positions(c);
     std::vector<std::set<size_t>> moved;
@@ -345,12 +346,12 @@ TEST(Level16Shuffle, EveryCupStaysOnEveryScreenShapeThroughTheWholeGame) {
 
 TEST(Level16Shuffle, HugeFrameTimesStillLandEveryCupOnAPlace) {
   MiniGameHarness h(Options("Special", 5));
-  auto* c = h.ControllerAs<Level16Controller>();
+  testsupport::Held<Level16Controller> c = h.ControllerAs<Level16Controller>();
   h.StepSeconds(2.3f);
   std::vector<Vec3> places = Positions(c);
   h.App().StepUntil([&] { return Holder(c) != nullptr; }, 60);
-  engine::SceneObject* holder = Holder(c);
-  ASSERT_NE(holder, nullptr);
+  testsupport::Held<engine::SceneObject> holder = Holder(c);
+  ASSERT_NE(holder.Get(), nullptr);
   // Frames of 0.1 s (the engine's cap) are longer than half a swap.
   for (int i = 0; i < 200 && !c->_canClick; ++i) h.App().engine().RunFrame(5.0);
   ASSERT_TRUE(c->_canClick);
@@ -366,7 +367,7 @@ TEST(Level16Shuffle, HugeFrameTimesStillLandEveryCupOnAPlace) {
 
 TEST(Level16Taps, TapsBeforeTheChoiceAreIgnoredAndDoNotUseItUp) {
   MiniGameHarness h(Options("Medium", 9));
-  auto* c = h.ControllerAs<Level16Controller>();
+  testsupport::Held<Level16Controller> c = h.ControllerAs<Level16Controller>();
   Eyes eyes;
   eyes.Watch(c);
   // While showing: on the lifted cup over the star, and on the star itself.
@@ -401,7 +402,7 @@ TEST(Level16Taps, TapsBeforeTheChoiceAreIgnoredAndDoNotUseItUp) {
 
 TEST(Level16Taps, OnlyACupOrACupsChildIsAChoice) {
   MiniGameHarness h(Options("Easy2", 4));
-  auto* c = h.ControllerAs<Level16Controller>();
+  testsupport::Held<Level16Controller> c = h.ControllerAs<Level16Controller>();
   // Things a finger may land on that are not cups: a loose object without a parent, and a
   // child of something else.
   engine::SceneObject* loose = engine::CreateObject("loose");
@@ -435,7 +436,7 @@ TEST(Level16Taps, OnlyACupOrACupsChildIsAChoice) {
 
 TEST(Level16Taps, TwoFingersAtOnceMakeOneChoice) {
   MiniGameHarness h(Options("Hard", 8));
-  auto* c = h.ControllerAs<Level16Controller>();
+  testsupport::Held<Level16Controller> c = h.ControllerAs<Level16Controller>();
   Eyes eyes;
   ASSERT_TRUE(ShuffleWatching(h, eyes));
   h.App().TouchDownWorld(1, OtherCup(c, eyes.position));
@@ -449,7 +450,7 @@ TEST(Level16Taps, TwoFingersAtOnceMakeOneChoice) {
 TEST(Level16Reveal, EveryCupRisesTheStarStaysAndTheEndComesAfterAMoment) {
   for (bool right : {true, false}) {
     MiniGameHarness h(Options("Easy", 12));
-    auto* c = h.ControllerAs<Level16Controller>();
+    testsupport::Held<Level16Controller> c = h.ControllerAs<Level16Controller>();
     Eyes eyes;
     ASSERT_TRUE(ShuffleWatching(h, eyes));
     Vec3 star = c->Goal()->transform().Position();
@@ -474,7 +475,7 @@ TEST(Level16Reveal, EveryCupRisesTheStarStaysAndTheEndComesAfterAMoment) {
 
 TEST(Level16Reveal, TheStarIsHiddenUnderItsCupUntilTheCupsRise) {
   MiniGameHarness h(Options("Medium", 2, std::nullopt));
-  auto* c = h.ControllerAs<Level16Controller>();
+  testsupport::Held<Level16Controller> c = h.ControllerAs<Level16Controller>();
   EXPECT_LT(c->Goal()->GetComponent<engine::SpriteRenderer>()->SortingOrder(), 100);
   Eyes eyes;
   ASSERT_TRUE(ShuffleWatching(h, eyes));
@@ -506,7 +507,7 @@ TEST(Level16Reveal, TheStarIsHiddenUnderItsCupUntilTheCupsRise) {
 
 TEST(Level16Pause, ThePauseFreezesTheShuffleWhereItIs) {
   MiniGameHarness h(Options("Medium", 6));
-  auto* c = h.ControllerAs<Level16Controller>();
+  testsupport::Held<Level16Controller> c = h.ControllerAs<Level16Controller>();
   Eyes eyes;
   eyes.Watch(c);
   while (c->StepsDone() < 2) {
@@ -535,7 +536,7 @@ using game::testkit::ClipSlot;
 // moments (since the scene started) at which the effects source began to sound, and the tap's.
 std::vector<float> HeardAt(ClipSlot slot, bool pickRight, float* tapAt) {
   MiniGameHarness h(Options("Easy", 6));
-  auto* c = h.ControllerAs<Level16Controller>();
+  testsupport::Held<Level16Controller> c = h.ControllerAs<Level16Controller>();
   SoundManager* sm = CreateSoundManagerObject()->GetComponent<SoundManager>();
   std::vector<int16_t> blip(441, 8000);  // 10 ms
   game::testkit::SilenceAllClipsBut(*sm, slot, engine::AudioClip::FromPcm16("blip", 44100, 1, blip));

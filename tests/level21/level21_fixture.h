@@ -13,6 +13,7 @@
 #include "game/Levels/Level21/Monster21Controller.h"
 #include "game/Testing/MiniGameHarness.h"
 #include "game/TextMesh/SimpleTextMesh.h"
+#include "tests/support/held.h"
 
 namespace l21 {
 
@@ -105,7 +106,7 @@ class Game {
   int LabelAlpha(int i) const { return level->Buttons[i]->GetComponent<SimpleTextMesh>()->color.a; }
 
   MiniGameHarness h;
-  Level21Controller* level = nullptr;
+  testsupport::Held<Level21Controller> level;
 };
 
 }  // namespace l21

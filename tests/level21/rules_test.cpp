@@ -340,7 +340,7 @@ class Level21Sound : public ::testing::Test {
 TEST_F(Level21Sound, AWhooshForEveryUfoThatIsSentAndNoneForTheSwarm) {
   MiniGameHarness h(WithSound(22));
   Keep(&SoundManager::Throw);
-  auto* level = h.ControllerAs<Level21Controller>();
+  testsupport::Held<Level21Controller> level = h.ControllerAs<Level21Controller>();
   h.StepSeconds(0.6f);
   EXPECT_FALSE(Playing());
   h.StepSeconds(1.7f);  // the second UFO at 2.2 s
@@ -358,7 +358,7 @@ TEST_F(Level21Sound, AWhooshForEveryUfoThatIsSentAndNoneForTheSwarm) {
 TEST_F(Level21Sound, AClickForEveryAnswerTakenAndNoneDuringTheShake) {
   MiniGameHarness h(WithSound(23));
   Keep(&SoundManager::Click2);
-  auto* level = h.ControllerAs<Level21Controller>();
+  testsupport::Held<Level21Controller> level = h.ControllerAs<Level21Controller>();
   h.StepSeconds(0.5f);
   auto tap = [&](bool right) {
     int answer = *Work(level->_monsterFocus->_header->text);

@@ -30,8 +30,6 @@ std::string Caption() {
   return label ? label->Text() : "<none>";
 }
 
-std::string SpriteName(const engine::SpriteRenderer* s) { return s && s->GetSprite() ? s->GetSprite()->name : ""; }
-
 }  // namespace
 
 TEST(DesktopControls, TheTiltHelpsPhoneLeansWithTheKeysAndShowsHowWhenLeftAlone) {
@@ -63,7 +61,9 @@ TEST(DesktopControls, TheTiltHelpsPhoneLeansWithTheKeysAndShowsHowWhenLeftAlone)
     EXPECT_NEAR(Lean(help), s.lean, 0.5f);
     EXPECT_NE(s.lit->GetColor(), engine::Color::White()) << "the key held lights up";
     for (auto* other : {demo->LeftArrow.Get(), demo->RightArrow.Get(), demo->KeyA.Get(), demo->KeyD.Get()})
-      if (other != s.lit) EXPECT_EQ(other->GetColor(), engine::Color::White());
+      if (other != s.lit) {
+        EXPECT_EQ(other->GetColor(), engine::Color::White());
+      }
     g.App().Key(s.key, false);
     g.Seconds(0.5f);
     EXPECT_NEAR(Lean(help), 0, 0.5f) << "let go, it comes back to level";

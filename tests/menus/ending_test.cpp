@@ -18,15 +18,17 @@ Ending* TheEnding() { return Game::Find<Ending>(); }
 TEST(EndingStory, SkipJumpsToTheFinalPictureAndTheNextTouchLeaves) {
   Game g({.scene = "Ending2"});
   g.Step();
-  Ending* ending = TheEnding();
-  ASSERT_NE(ending, nullptr);
-  SceneObject* skip = &ending->Skip->sceneObject();
-  g.Tap(skip);
+  engine::Ref<Ending> ending = TheEnding();
+  ASSERT_TRUE(ending);
+  engine::Ref<SceneObject> skip = &ending->Skip->sceneObject();
+  g.Tap(skip.Get());
+  ASSERT_TRUE(ending && skip) << "the skip touch stays in the ending";
   EXPECT_TRUE(ending->CanBeTouched());
   EXPECT_FALSE(skip->ActiveSelf());
   EXPECT_NEAR(ending->Cat->transform().Position().x, Ending::CatStopX, 1e-4f);
   EXPECT_EQ(Game::Panels(), 0) << "the skip touch does nothing else";
   g.Seconds(3.1f);
+  ASSERT_TRUE(ending) << "the ending waits for a touch";
   EXPECT_FLOAT_EQ(ending->ClosingLabel->GetColor().a, 1.f);
   EXPECT_FLOAT_EQ(ending->Mossbrook->GetColor().a, 1.f);
   EXPECT_FLOAT_EQ(ending->Sun->GetColor().a, 1.f);
@@ -38,18 +40,23 @@ TEST(EndingStory, SkipJumpsToTheFinalPictureAndTheNextTouchLeaves) {
 TEST(EndingStory, TouchesWaitForTheEndAndTheSkipButtonStopsReactingBeforeIt) {
   Game g({.scene = "Ending2"});
   g.Step();
-  Ending* ending = TheEnding();
-  auto* skipCollider = ending->Skip->sceneObject().GetComponent<engine::Collider2D>();
+  engine::Ref<Ending> ending = TheEnding();
+  ASSERT_TRUE(ending);
+  engine::Ref<engine::Collider2D> skipCollider = ending->Skip->sceneObject().GetComponent<engine::Collider2D>();
   // The cat walks 5 s; the skip button goes 7.8 s after it stops, the story ends 8.8 s after.
   g.Seconds(5 + 7.7f);
+  ASSERT_TRUE(skipCollider) << "still in the ending";
   EXPECT_TRUE(skipCollider->Enabled());
   g.TapAt({0, 0, 0});
   EXPECT_EQ(Game::Panels(), 0);
   g.Seconds(0.2f);
+  ASSERT_TRUE(ending && skipCollider) << "an early touch does not leave the ending";
   EXPECT_FALSE(skipCollider->Enabled());
   g.Tap(&ending->Skip->sceneObject());
+  ASSERT_TRUE(ending) << "a touch on the fading skip button does not leave the ending";
   EXPECT_FALSE(ending->CanBeTouched()) << "a late touch on the fading skip button skips nothing";
   g.Seconds(1.0f);
+  ASSERT_TRUE(ending);
   EXPECT_TRUE(ending->CanBeTouched());
   g.TapAt({0, 0, 0});
   g.TapAt({0, 0, 0});

@@ -18,17 +18,19 @@ TEST(HelpScenes, TouchesWaitForTheEndOfTheStoryThenTheFirstLeavesForTheHub) {
     SCOPED_TRACE(c.scene);
     Game g({.scene = c.scene});
     g.Step();
-    HelpScene* help = Game::Find<HelpScene>();
-    ASSERT_NE(help, nullptr);
+    engine::Ref<HelpScene> help = Game::Find<HelpScene>();
+    ASSERT_TRUE(help);
     EXPECT_EQ(help->GreenBackground->GetColor().a, 0.f) << "the panels start hidden";
     // Tap now and then until just before the story ends: nothing happens.
     while (engine::Time::TimeSinceLevelLoad() < c.storySeconds - 0.25f) {
       g.TapAt({0, 0, 0});
       g.Step(10);
     }
+    ASSERT_TRUE(help) << "touches during the story do not leave it";
     EXPECT_FALSE(help->CanBeTouched());
     EXPECT_EQ(Game::Panels(), 0);
     g.Seconds(0.2f);
+    ASSERT_TRUE(help);
     EXPECT_TRUE(help->CanBeTouched());
     g.TapAt({3, -2, 0});
     g.TapAt({-3, 2, 0});
@@ -62,8 +64,9 @@ TEST(HelpScenes, ReturnAndSpaceGoOnAsATouchDoesOnceTheCueShows) {
 TEST(HelpScenes, PanelsAndMarksEndInTheirSceneColours) {
   Game g({.scene = "HelpTilt"});
   g.Seconds(0.05f);
-  auto* help = Game::Find<HelpTilt>();
+  engine::Ref<HelpTilt> help = Game::Find<HelpTilt>();
   g.Seconds(6);
+  ASSERT_TRUE(help) << "the help waits for a touch";
   for (engine::SpriteRenderer* s : {help->RedBackground.Get(), help->GreenBackground.Get(), help->RedIcon.Get(),
                                     help->GreenIcon.Get(), help->RedCat.Get(), help->GreenCat.Get()})
     EXPECT_FLOAT_EQ(s->GetColor().a, 1.f) << s->sceneObject().Name();

@@ -33,12 +33,13 @@ void SeedProgress(const std::vector<std::string>& worlds) {
 TEST(MenuFirstPlay, IntroductionThrowsThreeCloudsAtTheSunAndEndsInTheHub) {
   Game g;
   g.Step();
-  Menu* menu = TheMenu();
-  ASSERT_NE(menu, nullptr);
+  engine::Ref<Menu> menu = TheMenu();
+  ASSERT_TRUE(menu);
   SceneObject* sun = menu->Sun();
   ASSERT_NE(sun, nullptr) << "a fresh progress shows the sun";
   g.Tap(menu->PlayButton.Get());
   EXPECT_TRUE(GameDataHelper::LoadFile().IntroductionPlayed()) << "saved before the introduction plays";
+  ASSERT_TRUE(menu) << "the introduction plays in the menu";
   EXPECT_TRUE(menu->IntroductionStarted());
   EXPECT_FALSE(menu->PlayButton->GetComponent<engine::Collider2D>()->Enabled());
   EXPECT_EQ(CountNamed("BlackBar(Clone)"), 2);
@@ -46,6 +47,7 @@ TEST(MenuFirstPlay, IntroductionThrowsThreeCloudsAtTheSunAndEndsInTheHub) {
   // A second press of play during the introduction does nothing.
   g.Tap(menu->PlayButton.Get());
   EXPECT_EQ(CountNamed("BlackBar(Clone)"), 2);
+  ASSERT_TRUE(menu);
 
   int maxStars = 0;
   bool sawDog = false;
@@ -65,10 +67,11 @@ TEST(MenuFirstPlay, IntroductionThrowsThreeCloudsAtTheSunAndEndsInTheHub) {
 TEST(MenuFirstPlay, SunCountsThreeHitsThenNoMore) {
   Game g;
   g.Step();
-  SceneObject* sun = TheMenu()->Sun();
-  ASSERT_NE(sun, nullptr);
-  auto* controller = sun->GetComponent<MenuSunController>();
-  auto* sprite = sun->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(TheMenu(), nullptr);
+  engine::Ref<SceneObject> sun = TheMenu()->Sun();
+  ASSERT_TRUE(sun);
+  engine::Ref<MenuSunController> controller = sun->GetComponent<MenuSunController>();
+  engine::Ref<engine::SpriteRenderer> sprite = sun->GetComponent<engine::SpriteRenderer>();
   SceneObject* cloudTemplate = TheMenu()->DogCloudTemplate->GetComponent<MenuDogController>()->Clouds[0].Get();
 
   // Four clouds dropped on the sun one after the other.
@@ -78,8 +81,10 @@ TEST(MenuFirstPlay, SunCountsThreeHitsThenNoMore) {
     cloud->SetActive(true);
     cloud->transform().SetPosition(sun->transform().Position());
     g.Seconds(0.5f);
+    ASSERT_TRUE(sun && sprite) << "a burst sun fades, it is not destroyed";
     alphas.push_back(sprite->GetColor().a);
   }
+  ASSERT_TRUE(controller);
   EXPECT_EQ(controller->Health(), 0);
   EXPECT_NEAR(alphas[0], 2.f / 3, 0.02f);
   EXPECT_NEAR(alphas[1], 0.5f, 0.02f);
@@ -87,6 +92,7 @@ TEST(MenuFirstPlay, SunCountsThreeHitsThenNoMore) {
   EXPECT_TRUE(std::isfinite(alphas[3]));
   EXPECT_NEAR(alphas[3], 0.f, 0.02f) << "a burst sun stays gone";
   g.Seconds(1);
+  ASSERT_TRUE(controller);
   EXPECT_EQ(controller->CountStars(), 20);
   EXPECT_EQ(CountNamed("Star(Clone)"), 20);
 }
@@ -102,9 +108,11 @@ TEST(MenuLaterPlays, PlayGoesStraightToTheHubAndTheSunFollowsWorldSix) {
   for (const Case& c : cases) {
     Game g({.seed = [&] { SeedProgress(c.progress); }});
     g.Step();
-    Menu* menu = TheMenu();
+    engine::Ref<Menu> menu = TheMenu();
+    ASSERT_TRUE(menu);
     EXPECT_EQ(menu->Sun() != nullptr, c.sun);
     g.Tap(menu->PlayButton.Get());
+    ASSERT_TRUE(menu) << "the fade to the hub takes half a second";
     EXPECT_FALSE(menu->IntroductionStarted());
     EXPECT_EQ(CountNamed("BlackBar(Clone)"), 0);
     EXPECT_TRUE(g.UntilScene("Story", 1.0f)) << "the plain fade takes half a second";
@@ -115,11 +123,14 @@ TEST(MenuButtons, SettingsAndCreditsOpenTheirScenesOnce) {
   for (const char* target : {"Settings", "Credit"}) {
     Game g;
     g.Step();
-    Menu* menu = TheMenu();
+    engine::Ref<Menu> menu = TheMenu();
+    ASSERT_TRUE(menu);
     SceneObject* button = std::string(target) == "Settings" ? menu->SettingsButton.Get() : menu->CreditButton.Get();
     g.Tap(button);
+    ASSERT_TRUE(menu) << target << " opens after a fade";
     g.Tap(menu->PlayButton.Get());
     EXPECT_EQ(Game::Panels(), 1) << target;
+    ASSERT_TRUE(menu) << target << " opens after a fade";
     EXPECT_FALSE(menu->IntroductionStarted());
     EXPECT_TRUE(g.UntilScene(target, 1.0f));
   }
@@ -134,11 +145,11 @@ TEST(MenuGestures, TenthTapOnTheElephantFlipsTheSavedAdsFlag) {
       },
       40))
       << "an elephant walks in after 5 to 17 s";
-  Menu* menu = TheMenu();
+  engine::Ref<Menu> menu = TheMenu();
   SoundManager* sm = SoundManager::Instance.Get();
   ASSERT_NE(sm, nullptr);
   auto tap = [&](int times) {
-    for (int i = 0; i < times; ++i) g.Tap(menu->Elephant.Get());
+    for (int i = 0; i < times && menu; ++i) g.Tap(menu->Elephant.Get());
   };
   tap(9);
   EXPECT_FALSE(std::filesystem::exists(GameDataSettingsHelper::FilePath())) << "nine taps change nothing";
@@ -146,6 +157,7 @@ TEST(MenuGestures, TenthTapOnTheElephantFlipsTheSavedAdsFlag) {
   tap(1);
   EXPECT_FALSE(sm->DisplayAds);
   EXPECT_FALSE(GameDataSettingsHelper::LoadFile().DisplayAds);
+  ASSERT_TRUE(menu) << "taps on the elephant stay in the menu";
   EXPECT_EQ(menu->ElephantHits(), 0);
   tap(10);
   EXPECT_TRUE(sm->DisplayAds);
@@ -155,16 +167,20 @@ TEST(MenuGestures, TenthTapOnTheElephantFlipsTheSavedAdsFlag) {
 TEST(MenuGestures, TwentySecondTapOnTheCatFlipsTheMenuButtonFlag) {
   Game g;
   g.Step();
-  Menu* menu = TheMenu();
+  engine::Ref<Menu> menu = TheMenu();
+  ASSERT_TRUE(menu);
   SoundManager* sm = SoundManager::Instance.Get();
-  SceneObject* cat = &menu->Cat->sceneObject();
-  for (int i = 0; i < 21; ++i) g.Tap(cat);
+  ASSERT_NE(sm, nullptr);
+  engine::Ref<SceneObject> cat = &menu->Cat->sceneObject();
+  for (int i = 0; i < 21 && cat; ++i) g.Tap(cat.Get());
+  ASSERT_TRUE(menu && cat) << "taps on the cat stay in the menu";
   EXPECT_FALSE(sm->HideMenuButton);
   EXPECT_EQ(menu->CatHits(), 21);
-  g.Tap(cat);
+  g.Tap(cat.Get());
   EXPECT_TRUE(sm->HideMenuButton);
+  ASSERT_TRUE(menu && cat);
   EXPECT_EQ(menu->CatHits(), 0);
-  for (int i = 0; i < 22; ++i) g.Tap(cat);
+  for (int i = 0; i < 22 && cat; ++i) g.Tap(cat.Get());
   EXPECT_FALSE(sm->HideMenuButton);
 }
 

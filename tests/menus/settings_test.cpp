@@ -42,12 +42,13 @@ TEST(SettingsToggles, EachRowAppliesAtOnceAndTheBackButtonSavesWithAdsOff) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     Game g(WithSettings({true, true, true, true}));
-    Settings* settings = OpenSettings(g);
-    ASSERT_NE(settings, nullptr);
-    SceneObject* box = engine::Find(std::string(c.row) + "Checkbox");
-    ASSERT_NE(box, nullptr);
+    engine::Ref<Settings> settings = OpenSettings(g);
+    ASSERT_TRUE(settings);
+    engine::Ref<SceneObject> box = engine::Find(std::string(c.row) + "Checkbox");
+    ASSERT_TRUE(box);
     EXPECT_TRUE(c.live());
-    g.Tap(box);
+    g.Tap(box.Get());
+    ASSERT_TRUE(settings && box) << "a tick stays on the settings screen";
     EXPECT_FALSE(c.live()) << "heard or felt at once";
     EXPECT_FALSE(*settings->IsTicked(box->GetComponent<engine::SpriteRenderer>()));
     EXPECT_EQ(GameDataSettingsHelper::LoadFile(), (GameDataSettings{true, true, true, true}))
@@ -56,7 +57,8 @@ TEST(SettingsToggles, EachRowAppliesAtOnceAndTheBackButtonSavesWithAdsOff) {
     g.Tap(settings->Back.Get() ? &settings->Back->sceneObject() : nullptr);
     EXPECT_EQ(GameDataSettingsHelper::LoadFile(), c.saved);
     // Touches while the screen fades out would no longer reach the file.
-    g.Tap(box);
+    ASSERT_TRUE(box) << "the screen fades out before the menu comes";
+    g.Tap(box.Get());
     EXPECT_FALSE(c.live());
     EXPECT_TRUE(g.UntilScene("Menu", 1.0f));
     EXPECT_EQ(GameDataSettingsHelper::LoadFile(), c.saved);
@@ -65,10 +67,14 @@ TEST(SettingsToggles, EachRowAppliesAtOnceAndTheBackButtonSavesWithAdsOff) {
 
 TEST(SettingsToggles, TwoTapsRestoreTheRowAndLeavingUnchangedRewritesTheFlagsWithAdsOff) {
   Game g(WithSettings({true, false, true, true}));
-  Settings* settings = OpenSettings(g);
-  SceneObject* music = engine::Find("MusicCheckbox");
-  g.Tap(music);
-  g.Tap(music);
+  engine::Ref<Settings> settings = OpenSettings(g);
+  ASSERT_TRUE(settings);
+  engine::Ref<SceneObject> music = engine::Find("MusicCheckbox");
+  ASSERT_TRUE(music);
+  g.Tap(music.Get());
+  ASSERT_TRUE(settings && music) << "a tick stays on the settings screen";
+  g.Tap(music.Get());
+  ASSERT_TRUE(settings);
   EXPECT_TRUE(SoundManager::Instance->MusicSource->Enabled());
   EXPECT_FALSE(SoundManager::Instance->EffectsSource->Enabled()) << "loaded from the file";
   g.Tap(&settings->Back->sceneObject());

@@ -1,40 +1,16 @@
 // Where elements of a sequence land in time, and that the result does not depend on how the
 // same time is cut into frames: many small frames, one long frame, zero-length frames.
-#include <algorithm>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "tests/tween/tween_fixture.h"
+#include "tests/tween/sequence_layout.h"
 
 using namespace engine;
 
 namespace {
 
-struct Probe {
-  float a = 0, b = 0;
-  std::vector<std::string> log;
-};
-
-Tween V(float& v, float to, float duration) {
-  return Tween::To([&v] { return v; }, [&v](float x) { v = x; }, to, duration).SetEase(Ease::Linear);
-}
-std::function<void()> Note(Probe& p, std::string what) {
-  return [&p, what] { p.log.push_back(what); };
-}
-
-struct Check {
-  double time;
-  float a, b;
-  std::vector<std::string> log;
-  bool active;
-};
-
-struct Layout {
-  const char* name;
-  std::function<Sequence(Probe&)> build;
-  std::vector<Check> checks;
-};
+using tween_test::Check;
+using tween_test::Layout;
+using tween_test::Note;
+using tween_test::Probe;
+using tween_test::V;
 
 const std::vector<Layout>& Layouts() {
   static const std::vector<Layout> layouts = {
@@ -143,56 +119,9 @@ const std::vector<Layout>& Layouts() {
   return layouts;
 }
 
-enum class Split { OneStep, Frames60, WithZeroFrames, Uneven };
-const char* SplitName(Split s) {
-  switch (s) {
-    case Split::OneStep: return "one step";
-    case Split::Frames60: return "1/60 s frames";
-    case Split::WithZeroFrames: return "1/60 s frames with zero frames between";
-    case Split::Uneven: return "0.37 s frames";
-  }
-  return "?";
-}
+class SequenceLayout : public tween_test::SequenceLayoutTest {};
 
-class SequenceLayout : public tween_test::TweenTest, public ::testing::WithParamInterface<size_t> {
- protected:
-  void AdvanceBy(Split split, double dt) {
-    if (split == Split::OneStep || dt <= 0) {
-      Step(dt);
-      return;
-    }
-    const double frame = split == Split::Uneven ? 0.37 : 1.0 / 60;
-    if (split == Split::WithZeroFrames) Step(0);
-    while (dt > 1e-12) {
-      double d = std::min(frame, dt);
-      Step(d);
-      if (split == Split::WithZeroFrames) Step(0);
-      dt -= d;
-    }
-  }
-};
-
-TEST_P(SequenceLayout, SameValuesAndCallbacksHoweverTheTimeIsCut) {
-  const Layout& layout = Layouts()[GetParam()];
-  for (Split split : {Split::OneStep, Split::Frames60, Split::WithZeroFrames, Split::Uneven}) {
-    SCOPED_TRACE(SplitName(split));
-    Probe p;
-    Sequence s = layout.build(p);
-    double now = 0;
-    for (const Check& c : layout.checks) {
-      SCOPED_TRACE("at " + std::to_string(c.time) + " s");
-      AdvanceBy(split, c.time - now);
-      now = c.time;
-      EXPECT_NEAR(p.a, c.a, 1e-4);
-      EXPECT_NEAR(p.b, c.b, 1e-4);
-      EXPECT_EQ(p.log, c.log);
-      EXPECT_EQ(s.IsActive(), c.active);
-    }
-    Tween::KillAll();
-    Step(0);
-  }
-  EXPECT_TRUE(warnings.empty()) << warnings.front();
-}
+TEST_P(SequenceLayout, SameValuesAndCallbacksHoweverTheTimeIsCut) { ExpectSameHoweverTheTimeIsCut(Layouts()[GetParam()]); }
 
 INSTANTIATE_TEST_SUITE_P(Tween, SequenceLayout, ::testing::Range<size_t>(0, Layouts().size()),
                          [](const ::testing::TestParamInfo<size_t>& i) { return Layouts()[i.param].name; });
