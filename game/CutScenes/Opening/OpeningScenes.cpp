@@ -88,7 +88,7 @@ SpriteRenderer* Bar(const char* name, float y, SceneObject* parent) {
   bar->SetSortingLayer("UI");
   // On taller screens than 16:9 the bar carries on out to the screen's edge.
   float out = y > 0 ? 1.0f : -1.0f;
-  SpriteRenderer* beyond = MakeSprite("Beyond", "Menu/black_bar", {0, out * (1.5f + 9), 0}, 800, &bar->sceneObject());
+  SpriteRenderer* beyond = MakeSprite("Beyond", "Menu/black_bar", {0, out * (1.5f + 9 - 0.05f), 0}, 800, &bar->sceneObject());
   beyond->transform().SetLocalScale({1, 6, 1});
   beyond->SetSortingLayer("UI");
   return bar;
