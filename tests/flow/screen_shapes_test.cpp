@@ -12,6 +12,8 @@
 #include <set>
 
 #include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "flow_fixture.h"
 #include "game/CutScenes/Story.h"
 #include "game/Levels/LevelManagement2.h"
@@ -212,10 +214,16 @@ struct Picture {
 
 bool IsProbe(std::array<int, 3> c) { return c[0] > 235 && c[1] < 20 && c[2] > 235; }
 
+// Rows of the picture (top = 0) that a scene's own letterbox bars cover.
+struct Rows {
+  int first, last;
+  bool Holds(int y) const { return y >= first && y <= last; }
+};
+
 // Fails on a pixel of the camera's clear colour or of black (a bar where nothing is drawn)
 // at the corners, the middles and the quarters of the four edges, and on the clear colour
-// anywhere.
-void ExpectCovered(const std::filesystem::path& file, Shape shape) {
+// anywhere. Black is the scene's own inside `bars`.
+void ExpectCovered(const std::filesystem::path& file, Shape shape, const std::vector<Rows>& bars = {}) {
   SDL_Surface* raw = IMG_Load(file.string().c_str());
   ASSERT_NE(raw, nullptr) << file;
   Picture pic;
@@ -224,9 +232,10 @@ void ExpectCovered(const std::filesystem::path& file, Shape shape) {
   ASSERT_NE(pic.s, nullptr);
   ASSERT_EQ(pic.s->w, shape.w);
   ASSERT_EQ(pic.s->h, shape.h);
-  auto bad = [](std::array<int, 3> c) {
+  auto bad = [&](int y, std::array<int, 3> c) {
     bool black = c[0] < 4 && c[1] < 4 && c[2] < 4;
-    return IsProbe(c) || black;
+    bool inBar = std::any_of(bars.begin(), bars.end(), [y](const Rows& r) { return r.Holds(y); });
+    return IsProbe(c) || (black && !inBar);
   };
   int right = shape.w - 1, bottom = shape.h - 1;
   std::set<std::pair<int, int>> points;
@@ -237,7 +246,7 @@ void ExpectCovered(const std::filesystem::path& file, Shape shape) {
   std::string uncovered;
   for (auto [x, y] : points) {
     std::array<int, 3> c = pic.At(x, y);
-    if (bad(c))
+    if (bad(y, c))
       uncovered += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
   }
   EXPECT_TRUE(uncovered.empty()) << file.filename().string() << ": nothing drawn at" << uncovered;
@@ -260,7 +269,33 @@ struct Screen {
   const char* scene;
   int frames;
   std::function<void()> before;  // progress or run the screen needs
+  bool letterbox = false;        // the scene closes black bars "Top" and "Bottom" in
 };
+
+// The rows the bar `name` and its children cover, checked to reach their edge of the screen:
+// a letterbox bar that ends short shows the scene beyond it.
+Rows BarRows(const char* name, Shape shape, bool top) {
+  SceneObject* bar = engine::Find(name);
+  EXPECT_NE(bar, nullptr) << name;
+  engine::Camera* cam = engine::Camera::Main();
+  if (!bar || !cam) return {1, 0};
+  float low = 1e9f, high = -1e9f;
+  for (engine::SpriteRenderer* s : bar->GetComponentsInChildren<engine::SpriteRenderer>()) {
+    if (!s->IsActiveAndEnabled()) continue;
+    engine::Bounds b = s->WorldBounds();
+    low = std::min(low, b.Min().y);
+    high = std::max(high, b.Max().y);
+  }
+  EXPECT_LT(low, high) << name << " is not shown";
+  if (low >= high) return {1, 0};
+  // Screen points count up from the bottom; rows down from the top.
+  int first = shape.h - static_cast<int>(std::ceil(cam->WorldToScreenPoint({0, high, 0}).y));
+  int last = shape.h - 1 - static_cast<int>(std::floor(cam->WorldToScreenPoint({0, low, 0}).y));
+  if (top) EXPECT_LE(first, 0) << name << " ends short of the top of the screen";
+  else EXPECT_GE(last, shape.h - 1) << name << " ends short of the bottom of the screen";
+  // A row of rounding either side.
+  return {first + 1, last - 1};
+}
 
 void ExpectCoveredOnEveryShape(const Screen& screen) {
   std::filesystem::path dir = PictureDir() / "shapes";
@@ -275,9 +310,12 @@ void ExpectCoveredOnEveryShape(const Screen& screen) {
     ASSERT_NE(cam, nullptr);
     cam->SetBackgroundColor(kProbe);
     app->Step(screen.frames);
-    std::filesystem::path file = dir / (std::string(screen.scene) + "_" + Name(s) + ".png");
+    std::filesystem::path file =
+        dir / (std::string(screen.scene) + "_" + std::to_string(screen.frames) + "_" + Name(s) + ".png");
     ASSERT_TRUE(app->Screenshot(file));
-    ExpectCovered(file, s);
+    std::vector<Rows> bars;
+    if (screen.letterbox) bars = {BarRows("Top", s, true), BarRows("Bottom", s, false)};
+    ExpectCovered(file, s, bars);
   }
 }
 
@@ -306,5 +344,30 @@ TEST_P(SceneryScreen, BackdropCoversTheScreen) { ExpectCoveredOnEveryShape({GetP
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, SceneryScreen,
                          ::testing::Values("Menu", "Settings", "Credit", "HelpTilt", "HelpTouch", "Ending2"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+
+// The opening cut scenes, at the moments their backdrops show least: the whole stadium at
+// its slide's far end, the close view as it starts to zoom, the ball in flight between the
+// bars; the runner's scenes as the road rushes by between the bars.
+struct Moment {
+  const char* scene;
+  int frames;
+  bool letterbox;
+};
+
+class OpeningScreen : public ::testing::TestWithParam<Moment> {};
+
+TEST_P(OpeningScreen, BackdropCoversTheScreen) {
+  Moment m = GetParam();
+  ExpectCoveredOnEveryShape({m.scene, m.frames, nullptr, m.letterbox});
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, OpeningScreen,
+                         ::testing::Values(Moment{"CutScene01", 2, false}, Moment{"CutScene01", 58, false}, Moment{"CutScene01", 62, false},
+                                           Moment{"CutScene01", 330, true}, Moment{"CutSceneTutorial", 20, false},
+                                           Moment{"CutSceneTutorial", 950, true},
+                                           Moment{"CutSceneTutorial01", 40, false}),
+                         [](const ::testing::TestParamInfo<Moment>& p) {
+                           return std::string(p.param.scene) + "_" + std::to_string(p.param.frames);
+                         });
 
 }  // namespace

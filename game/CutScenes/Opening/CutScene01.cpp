@@ -37,7 +37,8 @@ void CutScene01::CustomStart() {
   }
   SpriteRenderer* wide = At(Renderers, 0);
   SpriteRenderer* close = At(Renderers, 1);
-  if (close) close->SetEnabled(false);
+  // With its extensions, the close view waits for the whole stadium to go.
+  if (close) close->sceneObject().SetActive(false);
 
   engine::Sequence seq = Tween::Sequence();
   // 1. The whole stadium, then the close view.
@@ -46,7 +47,7 @@ void CutScene01::CustomStart() {
   seq.AppendCallback([self] {
     if (!self) return;
     if (SpriteRenderer* w = At(self->Renderers, 0)) engine::Destroy(&w->sceneObject());
-    if (SpriteRenderer* c = At(self->Renderers, 1)) c->SetEnabled(true);
+    if (SpriteRenderer* c = At(self->Renderers, 1)) c->sceneObject().SetActive(true);
   });
   // 2. Zoom into the pitch.
   if (close) {
@@ -61,8 +62,8 @@ void CutScene01::CustomStart() {
     if (!self) return;
     if (throwerRef) throwerRef->SetEnabled(true);
     if (self->Thrower) self->Thrower->SetEnabled(true);
-    if (self->Top) self->Top->SetEnabled(true);
-    if (self->Bottom) self->Bottom->SetEnabled(true);
+    if (self->Top) self->Top->sceneObject().SetActive(true);
+    if (self->Bottom) self->Bottom->sceneObject().SetActive(true);
   });
   // 4.
   if (Top) seq.Append(Tween::MoveY(&Top->sceneObject(), Top->transform().Position().y - 4, TimeBlackBorders));

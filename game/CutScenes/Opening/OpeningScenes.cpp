@@ -28,6 +28,16 @@ SceneObject* Hidden(SceneObject* o) {
   return o;
 }
 
+// A flat block of colour in the local units of `parent`, centred at `at`.
+SpriteRenderer* Fill(const char* name, SceneObject* parent, Vec3 at, engine::Vec2 size, Color colour, int order) {
+  SpriteRenderer* s = MakeSprite(name, "Effects/white_square", at, order, parent);
+  s->SetSprite(Sprites::WhiteSquare(1));
+  s->transform().SetLocalScale({size.x, size.y, 1});
+  s->SetColor(colour);
+  s->SetSortingLayer("Background");
+  return s;
+}
+
 // The road: hills, grass and soil down to the bottom of any screen, under one parent.
 SceneObject* Road() {
   SceneObject* road = engine::CreateObject("Background");
@@ -37,11 +47,9 @@ SceneObject* Road() {
     SpriteRenderer* ground = MakeSprite("Ground", "Backgrounds/ground", {x, kRoadTop - 1.2f, 18}, -80, road);
     ground->SetSortingLayer("Background");
   }
-  SpriteRenderer* soil = MakeSprite("Soil", "Effects/white_square", {10, kRoadTop - 2.4f - 4, 18.5f}, -85, road);
-  soil->SetSprite(Sprites::WhiteSquare(1));
-  soil->transform().SetLocalScale({80, 8.5f, 1});
-  soil->SetColor(Color::Hex(0xC98B55));
-  soil->SetSortingLayer("Background");
+  // Its top just under the grass; deep enough for the tallest phone held upright.
+  constexpr float kSoilTop = kRoadTop - 2.15f, kSoilDepth = 30;
+  Fill("Soil", road, {10, kSoilTop - kSoilDepth / 2, 18.5f}, {80, kSoilDepth}, Color::Hex(0xC98B55), -85);
   return road;
 }
 
@@ -49,6 +57,8 @@ void Sky() {
   SpriteRenderer* sky = MakeSprite("Sky", "Backgrounds/sky", {0, 0, 20}, -100);
   sky->SetSortingLayer("Background");
   sky->transform().SetLocalScale({3, 1.5f, 1});
+  // Upright phones see far above the picture: its top colour (sky-top) carries on.
+  Fill("SkyAbove", &sky->sceneObject(), {0, 5 + 10 - 0.05f, 0}, {18, 20}, Color::Hex(0x5BB8F0), -101);
 }
 
 SceneObject* Runner(const char* sprite) {
@@ -76,7 +86,50 @@ SpriteRenderer* Bar(const char* name, float y, SceneObject* parent) {
   // Wider than the widest phone.
   bar->transform().SetLocalScale({1.6f, 1, 1});
   bar->SetSortingLayer("UI");
+  // On taller screens than 16:9 the bar carries on out to the screen's edge.
+  float out = y > 0 ? 1.0f : -1.0f;
+  SpriteRenderer* beyond = MakeSprite("Beyond", "Menu/black_bar", {0, out * (1.5f + 9 - 0.05f), 0}, 800, &bar->sceneObject());
+  beyond->transform().SetLocalScale({1, 6, 1});
+  beyond->SetSortingLayer("UI");
   return bar;
+}
+
+// The whole stadium, 29.6 x 11.7 units: the 16:9 screen sees its middle 22 x 10 as drawn,
+// wider screens the meadow either side, 4:3 more pitch; upright phones see the sky and the
+// grass carry on in flat colour above and below it.
+SpriteRenderer* WideStadium() {
+  SpriteRenderer* wide = MakeSprite("StadiumWide", "Opening/stadium_wide", {1, -0.85f, 10}, -100);
+  wide->SetSortingLayer("Background");
+  SceneObject* o = &wide->sceneObject();
+  Fill("SkyAbove", o, {0, 5.85f + 10 - 0.05f, 0}, {29.6f, 20}, Color::Hex(0x5BB8F0), -101);
+  Fill("GrassBelow", o, {0, -5.85f - 10 + 0.05f, 0}, {29.6f, 20}, Color::Hex(0x7BCB4C), -101);
+  return wide;
+}
+
+// The close view, 18 x 10 units as drawn, with mirrored copies either side for wide screens,
+// more rows of the crowd above it and grass below it for tall ones; all zoom with it.
+SpriteRenderer* CloseStadium() {
+  SpriteRenderer* close = MakeSprite("StadiumClose", "Opening/stadium_close", {0, 0, 10}, -99);
+  close->SetSortingLayer("Background");
+  SceneObject* o = &close->sceneObject();
+  for (int col = -1; col <= 1; ++col) {
+    float x = 18.0f * static_cast<float>(col);
+    if (col != 0) {
+      SpriteRenderer* side = MakeSprite("StadiumCloseSide", "Opening/stadium_close", {x, 0, 0}, -99, o);
+      side->SetFlipX(true);
+      side->SetSortingLayer("Background");
+    }
+    for (int row = 0; row < 3; ++row) {
+      SpriteRenderer* crowd =
+          MakeSprite("Crowd", "Opening/stadium_crowd", {x, 5 + 2.6f + 5.2f * static_cast<float>(row), 0}, -99, o);
+      crowd->SetFlipX((col + row) % 2 != 0);
+      crowd->SetSortingLayer("Background");
+    }
+  }
+  // The stands' own blue behind the rows, where rounding opens a hairline between two.
+  Fill("StandsFill", o, {0, 5 + 7.8f - 0.05f, 0}, {54, 15.7f}, Color::Hex(0x2F7BD6), -100);
+  Fill("GrassBelow", o, {0, -5 - 10 + 0.05f, 0}, {54, 20}, Color::Hex(0x7BCB4C), -100);
+  return close;
 }
 
 SceneObject* SpeedLines() {
@@ -85,6 +138,12 @@ SceneObject* SpeedLines() {
   SpriteRenderer* lines = MakeSprite("Lines", "Story/speed_lines", {0, 11.7f, 1}, 25, root);
   lines->transform().SetLocalScale({1.4f, 1.1f, 1});
   lines->SetColor({1, 1, 1, 0.55f});
+  // Mirrored copies either side, for screens wider than the lines.
+  for (float side : {-1.0f, 1.0f}) {
+    SpriteRenderer* more = MakeSprite("MoreLines", "Story/speed_lines", {side * 18, 0, 0}, 25, &lines->sceneObject());
+    more->SetFlipX(true);
+    more->SetColor({1, 1, 1, 0.55f});
+  }
   return Hidden(root);
 }
 
@@ -132,10 +191,8 @@ void BuildCutScene01() {
   auto* scene = engine::CreateObject("CutScene01")->AddComponent<CutScene01>();
   LoaderScene::CreateControlIcons(*scene);
 
-  SpriteRenderer* wide = MakeSprite("StadiumWide", "Opening/stadium_wide", {1, 0, 10}, -100);
-  wide->SetSortingLayer("Background");
-  SpriteRenderer* close = MakeSprite("StadiumClose", "Opening/stadium_close", {0, 0, 10}, -99);
-  close->SetSortingLayer("Background");
+  SpriteRenderer* wide = WideStadium();
+  SpriteRenderer* close = CloseStadium();
   scene->Renderers = {wide, close};
 
   // The cat, in close-up on the pitch; the scene turns it round to throw to the left.
@@ -162,8 +219,8 @@ void BuildCutScene01() {
 
   SpriteRenderer* top = Bar("Top", 9, nullptr);
   SpriteRenderer* bottom = Bar("Bottom", -9, nullptr);
-  top->SetEnabled(false);
-  bottom->SetEnabled(false);
+  top->sceneObject().SetActive(false);
+  bottom->sceneObject().SetActive(false);
   scene->Top = top;
   scene->Bottom = bottom;
 }
