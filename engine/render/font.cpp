@@ -74,8 +74,10 @@ const char* kCjkRegular[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular
 const char* kCjkBold[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
 
 // Faces open at once: one per (face, weight, pixel size), and a text that grows in a tween asks
-// for a new size every frame. A face costs about 200 KB, so only the recently used stay open.
+// for a new size every frame, so only the recently used stay open. A Latin face costs about
+// 200 KB, a CJK one 2.6 MB: CJK faces open only for texts that need their glyphs.
 constexpr size_t kOpenFaces = 16;
+constexpr size_t kOpenCjkFaces = 4;
 // Rendered texts kept for the next frames: their pictures' bytes (pixels or texture).
 constexpr size_t kTextCacheBytes = 8u << 20;
 constexpr size_t kTextCacheEntries = 256;
@@ -89,6 +91,9 @@ struct FontState {
     uint64_t lastUse = 0;
   };
   std::map<std::tuple<int, bool, int>, OpenFace> open;  // (face slot, bold, size)
+  // Ascent and descent of every face size met, kept after the face closes: every text lines up
+  // on the taller CJK ascent whether or not it has CJK characters.
+  std::map<std::tuple<int, bool, int>, std::pair<int, int>> metrics;
   uint64_t useClock = 0;
   struct Entry {
     std::string text;
@@ -107,11 +112,20 @@ FontState& S() {
 // face that a call is still using is ever closed under it.
 void TrimOpenFaces() {
   auto& s = S();
-  while (s.open.size() > kOpenFaces) {
-    auto oldest = std::min_element(s.open.begin(), s.open.end(),
-                                   [](auto& a, auto& b) { return a.second.lastUse < b.second.lastUse; });
-    if (oldest->second.font) TTF_CloseFont(oldest->second.font);
-    s.open.erase(oldest);
+  for (int slot : {0, 1}) {
+    size_t limit = slot == 0 ? kOpenFaces : kOpenCjkFaces;
+    for (;;) {
+      size_t count = 0;
+      auto oldest = s.open.end();
+      for (auto it = s.open.begin(); it != s.open.end(); ++it) {
+        if (std::get<0>(it->first) != slot) continue;
+        ++count;
+        if (oldest == s.open.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+      }
+      if (count <= limit) break;
+      if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+      s.open.erase(oldest);
+    }
   }
 }
 
@@ -148,8 +162,26 @@ TTF_Font* Font(int slot, bool bold, int size) {
   TTF_Font* f = TTF_OpenFontIndex(path, size, index);
   if (!f && bold) f = TTF_OpenFontIndex(slot == 0 ? kLatinRegular[0] : kCjkRegular[0], size, index);
   if (!f) LogError(std::string("cannot open font ") + path + ": " + TTF_GetError());
+  if (f) s.metrics[key] = {TTF_FontAscent(f), TTF_FontDescent(f)};
   s.open[key] = {f, ++s.useClock};
   return f;
+}
+
+// Ascent and descent of a face size, or null when the face cannot be opened. A face opened only
+// to learn them is closed again at once (the CJK face for a Latin text).
+const std::pair<int, int>* Metrics(int slot, bool bold, int size) {
+  auto& s = S();
+  size = std::clamp(size, 4, 512);
+  auto key = std::make_tuple(slot, bold, size);
+  if (auto it = s.metrics.find(key); it != s.metrics.end()) return &it->second;
+  bool wasOpen = s.open.count(key) > 0;
+  if (!Font(slot, bold, size)) return nullptr;
+  if (!wasOpen && slot == 1) {
+    TTF_CloseFont(s.open[key].font);
+    s.open.erase(key);
+  }
+  auto it = s.metrics.find(key);
+  return it == s.metrics.end() ? nullptr : &it->second;
 }
 
 bool IsCombining(char32_t cp) {
@@ -166,7 +198,7 @@ struct Run {
 
 std::vector<Run> SplitRuns(const std::vector<char32_t>& cps, bool bold, int size) {
   TTF_Font* latin = Font(0, bold, size);
-  TTF_Font* cjk = Font(1, bold, size);
+  TTF_Font* cjk = nullptr;  // opened for the first character Latin lacks
   std::vector<Run> runs;
   int current = -1;
   std::vector<char32_t> buf;
@@ -175,7 +207,7 @@ std::vector<Run> SplitRuns(const std::vector<char32_t>& cps, bool bold, int size
     if (IsCombining(cp) && current >= 0) slot = current;  // marks stay with their letter
     else if (cp == ' ' && current >= 0) slot = current;
     else if (Provided(latin, cp)) slot = 0;
-    else if (Provided(cjk, cp)) slot = 1;
+    else if (Provided(cjk ? cjk : (cjk = Font(1, bold, size)), cp)) slot = 1;
     else slot = 0;  // drawn as the font's missing-glyph box
     if (slot != current && !buf.empty()) {
       runs.push_back({current, EncodeUtf8(buf)});
@@ -245,6 +277,7 @@ void Fonts::SetCjkPreference(std::string_view language) {
     if (std::get<0>(key) == 1 && face.font) TTF_CloseFont(face.font);
   for (auto it = s.open.begin(); it != s.open.end();) it = std::get<0>(it->first) == 1 ? s.open.erase(it) : std::next(it);
   s.cjkIndex = index;
+  for (auto it = s.metrics.begin(); it != s.metrics.end();) it = std::get<0>(it->first) == 1 ? s.metrics.erase(it) : std::next(it);
   s.cache.clear();
 }
 
@@ -265,10 +298,10 @@ namespace {
 SDL_Surface* RenderSurface(std::string_view utf8, const TextStyle& style) {
   auto lines = Layout(DecodeUtf8(utf8), style);
   TTF_Font* latin = Font(0, style.bold, style.pixelSize);
-  TTF_Font* cjk = Font(1, style.bold, style.pixelSize);
   if (!latin) return nullptr;
-  int ascent = std::max(TTF_FontAscent(latin), cjk ? TTF_FontAscent(cjk) : 0);
-  int descent = std::min(TTF_FontDescent(latin), cjk ? TTF_FontDescent(cjk) : 0);
+  const auto* cjk = Metrics(1, style.bold, style.pixelSize);
+  int ascent = std::max(TTF_FontAscent(latin), cjk ? cjk->first : 0);
+  int descent = std::min(TTF_FontDescent(latin), cjk ? cjk->second : 0);
   int lineHeight = std::max(static_cast<int>((ascent - descent) * style.lineSpacing), 1);
   std::vector<int> widths;
   int width = 1;
@@ -334,10 +367,10 @@ std::vector<char32_t> Fonts::MissingGlyphs(std::string_view utf8) {
   if (!Init()) return DecodeUtf8(utf8);
   TrimOpenFaces();
   TTF_Font* latin = Font(0, false, 24);
-  TTF_Font* cjk = Font(1, false, 24);
+  TTF_Font* cjk = nullptr;
   for (char32_t cp : DecodeUtf8(utf8)) {
     if (cp <= ' ' || cp == 0x00A0 || IsCombining(cp)) continue;
-    if (!Provided(latin, cp) && !Provided(cjk, cp)) missing.push_back(cp);
+    if (!Provided(latin, cp) && !Provided(cjk ? cjk : (cjk = Font(1, false, 24)), cp)) missing.push_back(cp);
   }
   return missing;
 }
@@ -359,6 +392,7 @@ void Fonts::Shutdown() {
   for (auto& [key, face] : s.open)
     if (face.font) TTF_CloseFont(face.font);
   s.open.clear();
+  s.metrics.clear();
   if (s.initialised && TTF_WasInit()) TTF_Quit();
   s.initialised = false;
 }
