@@ -1,7 +1,8 @@
 #pragma once
 // A decoded sound: the PCM of one WAV file as it was stored, with its name and length.
-// Clips are shared and immutable; the mixer makes its own device-format copies of them
-// (engine/audio/audio_system.h), so a clip loads and measures the same with or without a device.
+// Clips are shared and immutable; the mixer plays them in the device's format (a copy, or the
+// clip's own samples when they already are; engine/audio/audio_system.h), so a clip loads and
+// measures the same with or without a device.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -12,7 +13,7 @@
 
 namespace engine {
 
-class AudioClip {
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
  public:
   // `format` is an SDL audio format (AUDIO_S16LSB...); `pcm` is interleaved frames in it.
   AudioClip(std::string name, int frequency, uint16_t format, int channels, std::vector<uint8_t> pcm);

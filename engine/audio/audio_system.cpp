@@ -141,6 +141,7 @@ AudioSystem::~AudioSystem() {
     Mix_HaltChannel(-1);
     for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
     chunks_.clear();
+    chunkBytes_ = 0;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
@@ -149,25 +150,78 @@ AudioSystem::~AudioSystem() {
 
 Mix_Chunk* AudioSystem::Chunk(const AudioClip& clip, float pitch) {
   if (!open_) return nullptr;
-  auto key = std::make_pair(clip.Id(), PitchKey(pitch));
-  if (auto it = chunks_.find(key); it != chunks_.end()) return it->second.chunk;
+  ChunkKey key{clip.Id(), PitchKey(pitch)};
+  if (auto it = chunks_.find(key); it != chunks_.end()) {
+    it->second.lastUse = ++chunkClock_;
+    return it->second.chunk;
+  }
   if (std::find(failedClips_.begin(), failedClips_.end(), clip.Id()) != failedClips_.end()) return nullptr;
   CachedChunk entry;
-  std::string why;
-  if (!ConvertClip(clip, key.second, &entry.pcm, &why) || entry.pcm.empty()) {
-    if (why.empty()) why = "no samples";
-    LogError("audio: cannot prepare clip '" + clip.Name() + "' for the mixer: " + why);
-    failedClips_.push_back(clip.Id());
-    return nullptr;
+  entry.clip = clip.weak_from_this();
+  entry.lastUse = ++chunkClock_;
+  auto shared = entry.clip.lock();
+  bool deviceFormat = key.second == 100 && clip.Frequency() == kFrequency && clip.Format() == AUDIO_S16SYS &&
+                      clip.Channels() == kChannels && !clip.Data().empty();
+  if (deviceFormat && shared) {
+    // The mixer only reads the samples; the clip is immutable and kept alive by the entry.
+    entry.ownSamples = shared;
+    entry.chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(clip.Data().data()), static_cast<Uint32>(clip.Data().size()));
+  } else {
+    std::string why;
+    if (!ConvertClip(clip, key.second, &entry.pcm, &why) || entry.pcm.empty()) {
+      if (why.empty()) why = "no samples";
+      LogError("audio: cannot prepare clip '" + clip.Name() + "' for the mixer: " + why);
+      failedClips_.push_back(clip.Id());
+      return nullptr;
+    }
+    // The cache owns the samples; the chunk only points at them.
+    entry.chunk = Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size()));
   }
-  // The cache owns the samples; the chunk only points at them.
-  entry.chunk = Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size()));
   if (!entry.chunk) {
     LogError("audio: cannot prepare clip '" + clip.Name() + "' for the mixer: " + Mix_GetError());
     failedClips_.push_back(clip.Id());
     return nullptr;
   }
-  return chunks_.emplace(key, std::move(entry)).first->second.chunk;
+  chunkBytes_ += entry.pcm.size();
+  Mix_Chunk* chunk = chunks_.emplace(key, std::move(entry)).first->second.chunk;
+  TrimChunks(key);
+  return chunk;
+}
+
+bool AudioSystem::ChunkPlaying(const Mix_Chunk* chunk) const {
+  // Paused channels count as playing: they go on later with the same samples.
+  for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch)
+    if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
+  return false;
+}
+
+void AudioSystem::FreeChunk(std::map<ChunkKey, CachedChunk>::iterator it) {
+  Mix_FreeChunk(it->second.chunk);
+  chunkBytes_ -= it->second.pcm.size();
+  chunks_.erase(it);
+}
+
+void AudioSystem::TrimChunks(const ChunkKey& keep) {
+  while (chunkBytes_ > kChunkCacheBytes) {
+    auto oldest = chunks_.end();
+    for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+      if (it->first == keep || it->second.pcm.empty() || ChunkPlaying(it->second.chunk)) continue;
+      if (oldest == chunks_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+    }
+    if (oldest == chunks_.end()) return;  // everything left is playing
+    FreeChunk(oldest);
+  }
+}
+
+void AudioSystem::SceneUnloaded() {
+  if (!open_) return;
+  for (auto it = chunks_.begin(); it != chunks_.end();) {
+    auto next = std::next(it);
+    // Only this cache still has the clip: nobody can play it again.
+    bool orphaned = it->second.ownSamples ? it->second.ownSamples.use_count() == 1 : it->second.clip.expired();
+    if (orphaned && !ChunkPlaying(it->second.chunk)) FreeChunk(it);
+    it = next;
+  }
 }
 
 int AudioSystem::FreeChannel() {

@@ -9,7 +9,12 @@
 // Pitch: SDL_mixer has none, so a clip is resampled once per pitch it is played at. Pitches
 // are rounded to 0.01 and the copies are cached by (clip, rounded pitch); a pitch played
 // once costs one conversion, later plays are free. A clip at pitch 1 in the device's rate
-// and format is copied sample for sample (mono doubled to both sides), never filtered.
+// and format is copied sample for sample (mono doubled to both sides), never filtered; a
+// stereo one (the music) is played from the clip's own samples, with no copy at all.
+//
+// The copies are bounded: beyond kChunkCacheBytes the least recently started ones that are not
+// playing go, and when a scene unloads so do those of clips that nobody holds any more. A
+// sound that is playing (or paused) keeps its copy.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -43,6 +48,8 @@ class AudioSystem : public Subsystem {
 
   static constexpr int kFrequency = 44100;
   static constexpr int kChannels = 2;
+  // Resampled and converted copies kept for later plays.
+  static constexpr size_t kChunkCacheBytes = 8u << 20;
 
   explicit AudioSystem(Output output = Output::Device);
   ~AudioSystem() override;
@@ -66,6 +73,10 @@ class AudioSystem : public Subsystem {
   // null when the mixer is closed or the conversion failed (logged once per clip).
   Mix_Chunk* Chunk(const AudioClip& clip, float pitch);
   size_t CachedChunks() const { return chunks_.size(); }
+  // Bytes of the cached copies (clips played from their own samples add nothing).
+  size_t CachedChunkBytes() const { return chunkBytes_; }
+
+  void SceneUnloaded() override;
 
   // --- used by AudioSource ---
   // `volume` 0..1. An invalid handle when nothing could be started (closed, no free channel).
@@ -79,10 +90,18 @@ class AudioSystem : public Subsystem {
 
  private:
   struct CachedChunk {
-    std::vector<uint8_t> pcm;
+    std::vector<uint8_t> pcm;  // the copy; empty when the chunk plays the clip's own samples
+    std::shared_ptr<const AudioClip> ownSamples;  // keeps those samples alive
+    std::weak_ptr<const AudioClip> clip;          // tells whether anyone still has the clip
     Mix_Chunk* chunk = nullptr;
+    uint64_t lastUse = 0;
   };
+  using ChunkKey = std::pair<uint64_t, int>;
   bool TryOpen(std::string* why);
+  bool ChunkPlaying(const Mix_Chunk* chunk) const;
+  void FreeChunk(std::map<ChunkKey, CachedChunk>::iterator it);
+  // Frees least recently used copies that are not playing until the bound holds; `keep` stays.
+  void TrimChunks(const ChunkKey& keep);
   bool Owns(VoiceHandle voice) const;
   int FreeChannel();
 
@@ -92,7 +111,9 @@ class AudioSystem : public Subsystem {
   bool warnedChannels_ = false;
   std::string driver_;
   std::vector<uint64_t> channelOwner_;
-  std::map<std::pair<uint64_t, int>, CachedChunk> chunks_;
+  std::map<ChunkKey, CachedChunk> chunks_;
+  size_t chunkBytes_ = 0;
+  uint64_t chunkClock_ = 0;
   std::vector<uint64_t> failedClips_;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_unload_hooks.h"
 #include "engine/core/text_util.h"
 
 namespace engine {
@@ -287,6 +288,7 @@ void Engine::SwitchScene(const std::string& name) {
     if (r->Alive()) DestroyNow(r);
   ProcessDestroyQueue();
   for (size_t si = 0; si < subsystems_.size(); ++si) subsystems_[si]->SceneUnloaded();
+  RunSceneUnloadHooks();
   activeScene_ = name;
   time_.timeSinceLevelLoad = 0;
   time_.sceneLoadRealtime = time_.realtimeSinceStartup;

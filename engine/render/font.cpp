@@ -4,12 +4,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <map>
 #include <tuple>
 
 #include "engine/core/log.h"
+#include "engine/render/scene_art.h"
 
 namespace engine {
 
@@ -71,11 +73,28 @@ const char* kLatinBold[] = {"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"};
 const char* kCjkRegular[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"};
 const char* kCjkBold[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
 
+// Faces open at once: one per (face, weight, pixel size), and a text that grows in a tween asks
+// for a new size every frame, so only the recently used stay open. A Latin face costs about
+// 200 KB, a CJK one 2.6 MB: CJK faces open only for texts that need their glyphs.
+constexpr size_t kOpenFaces = 16;
+constexpr size_t kOpenCjkFaces = 4;
+// Rendered texts kept for the next frames: their pictures' bytes (pixels or texture).
+constexpr size_t kTextCacheBytes = 8u << 20;
+constexpr size_t kTextCacheEntries = 256;
+
 struct FontState {
   bool initialised = false;
   bool failed = false;
   long cjkIndex = 0;  // JP 0, KR 1, SC 2 in the collection
-  std::map<std::tuple<int, bool, int>, TTF_Font*> open;  // (face slot, bold, size)
+  struct OpenFace {
+    TTF_Font* font = nullptr;
+    uint64_t lastUse = 0;
+  };
+  std::map<std::tuple<int, bool, int>, OpenFace> open;  // (face slot, bold, size)
+  // Ascent and descent of every face size met, kept after the face closes: every text lines up
+  // on the taller CJK ascent whether or not it has CJK characters.
+  std::map<std::tuple<int, bool, int>, std::pair<int, int>> metrics;
+  uint64_t useClock = 0;
   struct Entry {
     std::string text;
     TextStyle style;
@@ -87,6 +106,33 @@ struct FontState {
 FontState& S() {
   static FontState s;
   return s;
+}
+
+// Closes the least recently used faces beyond the limit. Called only on entry to Fonts, so no
+// face that a call is still using is ever closed under it.
+void TrimOpenFaces() {
+  auto& s = S();
+  for (int slot : {0, 1}) {
+    size_t limit = slot == 0 ? kOpenFaces : kOpenCjkFaces;
+    for (;;) {
+      size_t count = 0;
+      auto oldest = s.open.end();
+      for (auto it = s.open.begin(); it != s.open.end(); ++it) {
+        if (std::get<0>(it->first) != slot) continue;
+        ++count;
+        if (oldest == s.open.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+      }
+      if (count <= limit) break;
+      if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+      s.open.erase(oldest);
+    }
+  }
+}
+
+size_t TextCacheBytes() {
+  size_t total = 0;
+  for (auto& e : S().cache) total += e.image->Bytes();
+  return total;
 }
 
 bool Init() {
@@ -107,14 +153,35 @@ TTF_Font* Font(int slot, bool bold, int size) {
   auto& s = S();
   size = std::clamp(size, 4, 512);
   auto key = std::make_tuple(slot, bold, size);
-  if (auto it = s.open.find(key); it != s.open.end()) return it->second;
+  if (auto it = s.open.find(key); it != s.open.end()) {
+    it->second.lastUse = ++s.useClock;
+    return it->second.font;
+  }
   const char* path = slot == 0 ? (bold ? kLatinBold[0] : kLatinRegular[0]) : (bold ? kCjkBold[0] : kCjkRegular[0]);
   long index = slot == 0 ? 0 : s.cjkIndex;
   TTF_Font* f = TTF_OpenFontIndex(path, size, index);
   if (!f && bold) f = TTF_OpenFontIndex(slot == 0 ? kLatinRegular[0] : kCjkRegular[0], size, index);
   if (!f) LogError(std::string("cannot open font ") + path + ": " + TTF_GetError());
-  s.open[key] = f;
+  if (f) s.metrics[key] = {TTF_FontAscent(f), TTF_FontDescent(f)};
+  s.open[key] = {f, ++s.useClock};
   return f;
+}
+
+// Ascent and descent of a face size, or null when the face cannot be opened. A face opened only
+// to learn them is closed again at once (the CJK face for a Latin text).
+const std::pair<int, int>* Metrics(int slot, bool bold, int size) {
+  auto& s = S();
+  size = std::clamp(size, 4, 512);
+  auto key = std::make_tuple(slot, bold, size);
+  if (auto it = s.metrics.find(key); it != s.metrics.end()) return &it->second;
+  bool wasOpen = s.open.count(key) > 0;
+  if (!Font(slot, bold, size)) return nullptr;
+  if (!wasOpen && slot == 1) {
+    TTF_CloseFont(s.open[key].font);
+    s.open.erase(key);
+  }
+  auto it = s.metrics.find(key);
+  return it == s.metrics.end() ? nullptr : &it->second;
 }
 
 bool IsCombining(char32_t cp) {
@@ -131,7 +198,7 @@ struct Run {
 
 std::vector<Run> SplitRuns(const std::vector<char32_t>& cps, bool bold, int size) {
   TTF_Font* latin = Font(0, bold, size);
-  TTF_Font* cjk = Font(1, bold, size);
+  TTF_Font* cjk = nullptr;  // opened for the first character Latin lacks
   std::vector<Run> runs;
   int current = -1;
   std::vector<char32_t> buf;
@@ -140,7 +207,7 @@ std::vector<Run> SplitRuns(const std::vector<char32_t>& cps, bool bold, int size
     if (IsCombining(cp) && current >= 0) slot = current;  // marks stay with their letter
     else if (cp == ' ' && current >= 0) slot = current;
     else if (Provided(latin, cp)) slot = 0;
-    else if (Provided(cjk, cp)) slot = 1;
+    else if (Provided(cjk ? cjk : (cjk = Font(1, bold, size)), cp)) slot = 1;
     else slot = 0;  // drawn as the font's missing-glyph box
     if (slot != current && !buf.empty()) {
       runs.push_back({current, EncodeUtf8(buf)});
@@ -206,16 +273,18 @@ void Fonts::SetCjkPreference(std::string_view language) {
   long index = language == "ko" ? 1 : language == "zh" ? 2 : 0;
   auto& s = S();
   if (index == s.cjkIndex) return;
-  for (auto& [key, f] : s.open)
-    if (std::get<0>(key) == 1 && f) TTF_CloseFont(f);
+  for (auto& [key, face] : s.open)
+    if (std::get<0>(key) == 1 && face.font) TTF_CloseFont(face.font);
   for (auto it = s.open.begin(); it != s.open.end();) it = std::get<0>(it->first) == 1 ? s.open.erase(it) : std::next(it);
   s.cjkIndex = index;
+  for (auto it = s.metrics.begin(); it != s.metrics.end();) it = std::get<0>(it->first) == 1 ? s.metrics.erase(it) : std::next(it);
   s.cache.clear();
 }
 
 void Fonts::Measure(std::string_view utf8, const TextStyle& style, int* width, int* height) {
   *width = *height = 0;
   if (!Init()) return;
+  TrimOpenFaces();
   auto lines = Layout(DecodeUtf8(utf8), style);
   TTF_Font* latin = Font(0, style.bold, style.pixelSize);
   int lineHeight = latin ? static_cast<int>(TTF_FontLineSkip(latin) * style.lineSpacing) : style.pixelSize;
@@ -223,23 +292,16 @@ void Fonts::Measure(std::string_view utf8, const TextStyle& style, int* width, i
   *height = lineHeight * static_cast<int>(lines.size());
 }
 
-std::shared_ptr<Image> Fonts::Render(std::string_view utf8, const TextStyle& styleIn) {
-  if (utf8.empty() || !Init()) return nullptr;
-  TextStyle style = styleIn;
-  style.pixelSize = std::clamp(style.pixelSize, 4, 512);
-  auto& s = S();
-  for (auto it = s.cache.begin(); it != s.cache.end(); ++it) {
-    if (it->style == style && it->text == utf8) {
-      s.cache.splice(s.cache.begin(), s.cache, it);
-      return s.cache.front().image;
-    }
-  }
+namespace {
+
+// The text's pixels: white on transparent, lines aligned within the widest.
+SDL_Surface* RenderSurface(std::string_view utf8, const TextStyle& style) {
   auto lines = Layout(DecodeUtf8(utf8), style);
   TTF_Font* latin = Font(0, style.bold, style.pixelSize);
-  TTF_Font* cjk = Font(1, style.bold, style.pixelSize);
   if (!latin) return nullptr;
-  int ascent = std::max(TTF_FontAscent(latin), cjk ? TTF_FontAscent(cjk) : 0);
-  int descent = std::min(TTF_FontDescent(latin), cjk ? TTF_FontDescent(cjk) : 0);
+  const auto* cjk = Metrics(1, style.bold, style.pixelSize);
+  int ascent = std::max(TTF_FontAscent(latin), cjk ? cjk->first : 0);
+  int descent = std::min(TTF_FontDescent(latin), cjk ? cjk->second : 0);
   int lineHeight = std::max(static_cast<int>((ascent - descent) * style.lineSpacing), 1);
   std::vector<int> widths;
   int width = 1;
@@ -268,30 +330,69 @@ std::shared_ptr<Image> Fonts::Render(std::string_view utf8, const TextStyle& sty
       SDL_FreeSurface(part);
     }
   }
-  auto image = std::make_shared<Image>("text:" + std::string(utf8.substr(0, 24)), out);
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<Image> Fonts::Render(std::string_view utf8, const TextStyle& styleIn) {
+  if (utf8.empty() || !Init()) return nullptr;
+  ReleaseSceneArtOnUnload();
+  TrimOpenFaces();
+  TextStyle style = styleIn;
+  style.pixelSize = std::clamp(style.pixelSize, 4, 512);
+  auto& s = S();
+  for (auto it = s.cache.begin(); it != s.cache.end(); ++it) {
+    if (it->style == style && it->text == utf8) {
+      s.cache.splice(s.cache.begin(), s.cache, it);
+      return s.cache.front().image;
+    }
+  }
+  SDL_Surface* out = RenderSurface(utf8, style);
+  if (!out) return nullptr;
+  // Made again from the text once its texture has the pixels and a new renderer needs them.
+  Image::Source source = [text = std::string(utf8), style] { return Init() ? RenderSurface(text, style) : nullptr; };
+  auto image = std::make_shared<Image>("text:" + std::string(utf8.substr(0, 24)), out, std::move(source));
   s.cache.push_front({std::string(utf8), style, image});
-  if (s.cache.size() > 256) s.cache.pop_back();
+  size_t bytes = TextCacheBytes();
+  while (s.cache.size() > 1 && (s.cache.size() > kTextCacheEntries || bytes > kTextCacheBytes)) {
+    bytes -= s.cache.back().image->Bytes();
+    s.cache.pop_back();
+  }
   return image;
 }
 
 std::vector<char32_t> Fonts::MissingGlyphs(std::string_view utf8) {
   std::vector<char32_t> missing;
   if (!Init()) return DecodeUtf8(utf8);
+  TrimOpenFaces();
   TTF_Font* latin = Font(0, false, 24);
-  TTF_Font* cjk = Font(1, false, 24);
+  TTF_Font* cjk = nullptr;
   for (char32_t cp : DecodeUtf8(utf8)) {
     if (cp <= ' ' || cp == 0x00A0 || IsCombining(cp)) continue;
-    if (!Provided(latin, cp) && !Provided(cjk, cp)) missing.push_back(cp);
+    if (!Provided(latin, cp) && !Provided(cjk ? cjk : (cjk = Font(1, false, 24)), cp)) missing.push_back(cp);
   }
   return missing;
 }
 
+void Fonts::ReleaseUnused() {
+  // Drawn texts are asked for again each frame; the next scene renders its own.
+  S().cache.remove_if([](const FontState::Entry& e) { return e.image.use_count() == 1; });
+}
+
+size_t Fonts::OpenFaceCount() { return S().open.size(); }
+
+size_t Fonts::CachedTextCount() { return S().cache.size(); }
+
+size_t Fonts::CachedTextBytes() { return TextCacheBytes(); }
+
 void Fonts::Shutdown() {
   auto& s = S();
   s.cache.clear();
-  for (auto& [key, f] : s.open)
-    if (f) TTF_CloseFont(f);
+  for (auto& [key, face] : s.open)
+    if (face.font) TTF_CloseFont(face.font);
   s.open.clear();
+  s.metrics.clear();
   if (s.initialised && TTF_WasInit()) TTF_Quit();
   s.initialised = false;
 }

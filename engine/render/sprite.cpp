@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/assets.h"
+#include "engine/render/scene_art.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,7 @@ SpritePtr Sprites::Make(std::shared_ptr<Image> image, Vec2 pivot, float pixelsPe
 }
 
 SpritePtr Sprites::Get(std::string_view name) {
+  ReleaseSceneArtOnUnload();
   auto& cache = Cache();
   auto it = cache.find(name);
   if (it != cache.end()) return it->second;
@@ -67,7 +69,14 @@ SpritePtr Sprites::WhiteSquare(float units) {
   return sprite;
 }
 
+void Sprites::ReleaseUnused() {
+  // A sprite is a few bytes; dropping every unused one lets the picture cache judge the pictures.
+  std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 void Sprites::Clear() { Cache().clear(); }
+
+size_t Sprites::CachedCount() { return Cache().size(); }
 
 void Sprites::SetPivot(std::string_view name, Vec2 pivot) {
   Pivots()[std::string(name)] = pivot;

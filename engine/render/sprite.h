@@ -33,8 +33,12 @@ class Sprites {
   static SpritePtr WhiteSquare(float units = 1.0f);
   // Pivots that differ from the centre, declared once by the game (feet of a character...).
   static void SetPivot(std::string_view name, Vec2 pivot);
+  // Forgets cached sprites that nothing else holds (a scene has unloaded); their pictures can
+  // then go too.
+  static void ReleaseUnused();
   // Forgets every cached sprite (an app is stopping).
   static void Clear();
+  static size_t CachedCount();
   static SpritePtr Make(std::shared_ptr<Image> image, Vec2 pivot = {0.5f, 0.5f},
                         float pixelsPerUnit = kPixelsPerUnit);
 };
