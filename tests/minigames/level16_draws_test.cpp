@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/routine/routine.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/Levels/Level16/Level16Controller.h"
 #include "game/Testing/MiniGameHarness.h"
@@ -31,6 +32,9 @@ struct Game {
   int starPlace = -1;    // where that cup stands when the choice opens
   float timeSwap = 0;
   std::vector<Step> steps;
+  // Swaps called once more after the shuffle with the cups in a known order: the way each of
+  // cup1, cup2, ... swung (+1 up, -1 down).
+  std::vector<std::vector<int>> calledSwaps;
 };
 
 Vec3 At(const Level16Controller::CupRef& cup) { return cup->transform().Position(); }
@@ -40,6 +44,28 @@ std::vector<Vec3> Positions(const Level16Controller* c) {
   for (const auto& cup : c->_cups) out.push_back(At(cup));
   return out;
 }
+
+// How far each cup rose above and dipped below where it stood when the watch began.
+struct Swings {
+  std::vector<Level16Controller::CupRef> cups;
+  std::vector<Vec3> from;
+  std::vector<float> low, high;
+
+  void Begin(std::vector<Level16Controller::CupRef> watched, std::vector<Vec3> at) {
+    cups = std::move(watched);
+    from = std::move(at);
+    low.assign(cups.size(), 0);
+    high.assign(cups.size(), 0);
+  }
+  void Sample() {
+    for (size_t i = 0; i < cups.size(); ++i) {
+      low[i] = std::min(low[i], At(cups[i]).y - from[i].y);
+      high[i] = std::max(high[i], At(cups[i]).y - from[i].y);
+    }
+  }
+  // +1 it went up on its way, -1 down, 0 it stayed.
+  int Way(size_t i) const { return std::max(-low[i], high[i]) < 0.05f ? 0 : high[i] > -low[i] ? 1 : -1; }
+};
 
 // Plays one game up to the choice and notes every step. The scene is loaded afresh, as for a
 // replay, which is far quicker than a new app per game. Frames of 1/30 s: a swap still takes six.
@@ -64,19 +90,7 @@ Game Play(MiniGameHarness& h, const char* variant, uint64_t seed) {
     return -1;  // off the places: the step did not land
   };
 
-  std::vector<Vec3> start;
-  std::vector<float> lowest, highest;
-  auto sample = [&] {
-    for (size_t i = 0; i < g.cups; ++i) {
-      lowest[i] = std::min(lowest[i], At(c->_cups[i]).y - start[i].y);
-      highest[i] = std::max(highest[i], At(c->_cups[i]).y - start[i].y);
-    }
-  };
-  auto begin = [&](std::vector<Vec3> from) {
-    start = std::move(from);
-    lowest.assign(g.cups, 0);
-    highest.assign(g.cups, 0);
-  };
+  Swings swings;
   bool shuffling = false;
   for (int frame = 0; frame < 30 * 20 && !c->_canClick; ++frame) {
     const std::vector<Vec3> before = Positions(c);
@@ -86,7 +100,7 @@ Game Play(MiniGameHarness& h, const char* variant, uint64_t seed) {
     if (!shuffling) {
       if (!c->Goal()->transform().Parent()) continue;
       shuffling = true;
-      begin(before);
+      swings.Begin(c->_cups, before);
     } else if (c->StepsDone() != done) {
       // A step lands on its last frame; the next one sets off in the frame that counts it.
       Step s;
@@ -94,19 +108,42 @@ Game Play(MiniGameHarness& h, const char* variant, uint64_t seed) {
       s.cupOn.assign(g.cups, -1);
       s.swing.assign(g.cups, 0);
       for (size_t i = 0; i < g.cups; ++i) {
-        const int from = placeOf(start[i]);
+        const int from = placeOf(swings.from[i]);
         if (from < 0) continue;
         s.to[static_cast<size_t>(from)] = placeOf(before[i]);
         s.cupOn[static_cast<size_t>(from)] = static_cast<int>(i);
-        const float dip = -lowest[i], rise = highest[i];
-        s.swing[static_cast<size_t>(from)] = std::max(dip, rise) < 0.05f ? 0 : rise > dip ? 1 : -1;
+        s.swing[static_cast<size_t>(from)] = swings.Way(i);
       }
       g.steps.push_back(s);
-      begin(before);
+      swings.Begin(c->_cups, before);
     }
-    sample();
+    swings.Sample();
   }
-  if (c->_canClick && g.starCup >= 0) g.starPlace = placeOf(At(c->_cups[static_cast<size_t>(g.starCup)]));
+  if (!c->_canClick) return g;
+  if (g.starCup >= 0) g.starPlace = placeOf(At(c->_cups[static_cast<size_t>(g.starCup)]));
+
+  // The cups in the order they are handed to the swap, whatever their places now.
+  auto called = [&](std::vector<Level16Controller::CupRef> cups, engine::Routine swap) {
+    std::vector<Vec3> from;
+    for (const auto& cup : cups) from.push_back(At(cup));
+    Swings watch;
+    watch.Begin(cups, from);
+    engine::RoutineHandle running = engine::StartRoutine(c, std::move(swap));
+    for (int frame = 0; frame < 30 && running.IsRunning(); ++frame) {
+      h.App().StepWith(1.0 / 30);
+      watch.Sample();
+    }
+    std::vector<int> ways;
+    for (size_t i = 0; i < cups.size(); ++i) ways.push_back(watch.Way(i));
+    g.calledSwaps.push_back(ways);
+  };
+  const auto& k = c->_cups;
+  if (g.cups == 3) {
+    called({k[0], k[1]}, c->Swap(k[0], k[1]));
+    called({k[0], k[1], k[2]}, c->Swap(k[0], k[1], k[2]));
+  } else if (g.cups == 4) {
+    called({k[0], k[1], k[2], k[3]}, c->Swap(k[0], k[1], k[2], k[3]));
+  }
   return g;
 }
 
@@ -226,8 +263,6 @@ TEST_F(Level16Draws, EveryStepDrawsAFreshOrderAndEveryArrangementOfItsKindComesU
 
 TEST_F(Level16Draws, CupsSwingBothWaysAndEachPairSplitsUpAndDown) {
   std::map<int, std::set<int>> pairSwings;  // cup -> the ways it swung in pair swaps
-  std::set<int> risersInThreeCycles;
-  std::set<bool> alternatingFourCycles;
   for (const Game& g : Games()) {
     for (const Step& s : g.steps) {
       const std::vector<int> kind = Kind(s.to);
@@ -235,28 +270,34 @@ TEST_F(Level16Draws, CupsSwingBothWaysAndEachPairSplitsUpAndDown) {
         const bool moves = s.to[p] != static_cast<int>(p);
         EXPECT_EQ(s.swing[p] != 0, moves) << "a cup swings exactly when it moves";
       }
-      if (kind == std::vector<int>{2} || kind == std::vector<int>{2, 2}) {
-        // Partners travel on opposite arcs.
-        for (size_t p = 0; p < s.to.size(); ++p) {
-          if (s.to[p] == static_cast<int>(p)) continue;
-          EXPECT_EQ(s.swing[p], -s.swing[static_cast<size_t>(s.to[p])]);
-          pairSwings[s.cupOn[p]].insert(s.swing[p]);
-        }
-      } else if (kind == std::vector<int>{3}) {
-        risersInThreeCycles.insert(static_cast<int>(std::count(s.swing.begin(), s.swing.end(), 1)));
-      } else if (kind == std::vector<int>{4}) {
-        // Follow the cycle from place 0; two coin flips make the ways alternate or go in pairs.
-        std::vector<int> ways;
-        for (int p = 0, i = 0; i < 4; ++i, p = s.to[static_cast<size_t>(p)]) ways.push_back(s.swing[static_cast<size_t>(p)]);
-        EXPECT_EQ(std::count(ways.begin(), ways.end(), 1), 2) << "two rise, two dip";
-        alternatingFourCycles.insert(ways[0] != ways[1] && ways[1] != ways[2]);
+      if (kind != std::vector<int>{2} && kind != std::vector<int>{2, 2}) continue;
+      // Partners travel on opposite arcs.
+      for (size_t p = 0; p < s.to.size(); ++p) {
+        if (s.to[p] == static_cast<int>(p)) continue;
+        EXPECT_EQ(s.swing[p], -s.swing[static_cast<size_t>(s.to[p])]);
+        pairSwings[s.cupOn[p]].insert(s.swing[p]);
       }
     }
   }
   for (int cup = 0; cup < 4; ++cup)
     EXPECT_EQ(pairSwings[cup], (std::set<int>{-1, 1})) << "cup " << cup << " both rises and dips";
-  EXPECT_EQ(risersInThreeCycles, (std::set<int>{1, 2})) << "the third cup's way is drawn on its own";
-  EXPECT_EQ(alternatingFourCycles, (std::set<bool>{false, true}));
+
+  // With the roles known: cup2 always opposes cup1 and cup4 opposes cup3; the coins for cup1
+  // and for cup3 are drawn apart, so every combination of their ways comes up.
+  const std::set<std::vector<int>> bothCoins = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+  std::map<size_t, std::set<std::vector<int>>> coins;
+  for (const Game& g : Games())
+    for (const std::vector<int>& w : g.calledSwaps) {
+      ASSERT_GE(w.size(), 2u);
+      EXPECT_EQ(w[1], -w[0]) << "cup2 against cup1";
+      if (w.size() == 4) {
+        EXPECT_EQ(w[3], -w[2]) << "cup4 against cup3";
+      }
+      coins[w.size()].insert(w.size() == 2 ? w : std::vector<int>{w[0], w[2]});
+    }
+  EXPECT_EQ(coins[2], (std::set<std::vector<int>>{{-1, 1}, {1, -1}})) << "a pair swap's first cup goes either way";
+  EXPECT_EQ(coins[3], bothCoins) << "three-cup cycle";
+  EXPECT_EQ(coins[4], bothCoins) << "four-cup cycle";
 }
 
 TEST_F(Level16Draws, SpecialsSwapTimeIsDrawnFromItsRange) {
