@@ -178,8 +178,8 @@ TEST(Level21Draws, UfosStartAtTheirThreeHeightsLeaveOppositeAndSwoopToEveryHeigh
   }
   EXPECT_EQ(starts, (std::set<int>{-2, 1, 4}));
 
-  // One second in, each has ended its swoop at a whole height. The range is the one the UFO's
-  // own comment states.
+  // One second in, each has ended its swoop at a whole height: -2 to 4, both ends, as Move draws
+  // it today. Keep these bounds with the ones Move states.
   const int swoopLo = -2, swoopHi = 4;
   std::map<int, int> swoops;
   g.Frame(60);
