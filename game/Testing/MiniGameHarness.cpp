@@ -1,6 +1,7 @@
 #include "game/Testing/MiniGameHarness.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "game/GameSetup.h"
 #include "game/Models/SoundManager.h"
@@ -17,6 +18,7 @@ HarnessOptions& HarnessOptions::WithSoundManager() {
 }
 
 MiniGameHarness::MiniGameHarness(HarnessOptions options) {
+  scene_ = options.scene;
   listener_ = engine::AddEventListener([this](const std::string& line) { events_.push_back(line); });
   engine::AppOptions o;
   o.scene = options.scene;
@@ -59,6 +61,18 @@ BaseLevelController* MiniGameHarness::Controller() const {
   if (controller_) return controller_.Get();
   if (!engine::Engine::Current()) return nullptr;
   return engine::FindObjectOfType<BaseLevelController>();
+}
+
+BaseLevelController* MiniGameHarness::Restart(const std::string& variant, uint64_t seed) {
+  BaseLevelController::ForceVariant(variant);
+  engine::Random().Seed(seed);
+  app_->engine().LoadSceneNow(scene_);
+  BaseLevelController::ForceVariant("");
+  controller_ = engine::FindObjectOfType<BaseLevelController>();
+  outcome_.reset();
+  finalCount_ = 0;
+  variant_ = controller_ ? controller_->ChosenVariant() : std::string();
+  return controller_.Get();
 }
 
 void MiniGameHarness::StepSeconds(float seconds) {

@@ -71,6 +71,9 @@ class MiniGameHarness {
     }
   }
   void StepSeconds(float seconds);
+  // The scene loaded afresh in the same app with a variant and a seed, as a replay would be:
+  // far quicker than a new harness, for tests that play many games.
+  BaseLevelController* Restart(const std::string& variant, uint64_t seed);
   // Steps until the mini-game has finished or `maxSeconds` of game time have passed; true when
   // it finished. The outcome is captured at that moment (a lone mini-game reloads itself later).
   bool StepUntilFinished(float maxSeconds);
@@ -95,6 +98,7 @@ class MiniGameHarness {
  private:
   void Capture();
   std::unique_ptr<engine::HeadlessApp> app_;
+  std::string scene_;
   engine::Ref<LevelManagement2> run_;
   engine::Ref<BaseLevelController> controller_;
   std::optional<bool> outcome_;

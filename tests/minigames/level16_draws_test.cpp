@@ -70,11 +70,7 @@ struct Swings {
 // Plays one game up to the choice and notes every step. The scene is loaded afresh, as for a
 // replay, which is far quicker than a new app per game. Frames of 1/30 s: a swap still takes six.
 Game Play(MiniGameHarness& h, const char* variant, uint64_t seed) {
-  BaseLevelController::ForceVariant(variant);
-  engine::Random().Seed(seed);
-  h.App().engine().LoadSceneNow("Level16");
-  BaseLevelController::ForceVariant("");
-  auto* c = engine::FindObjectOfType<Level16Controller>();
+  auto* c = dynamic_cast<Level16Controller*>(h.Restart(variant, seed));
   Game g;
   if (!c || !c->Goal()) return g;
   g.cups = c->_cups.size();
