@@ -6,7 +6,7 @@
 #include <vector>
 
 // The fixture moves with the level's other tests; until then it is reached from here.
-#include "../level21/level21_fixture.h"
+#include "level21_fixture.h"
 
 using namespace l21;
 

@@ -1,5 +1,5 @@
 // Pictures of a game in progress, for looking at by eye (not run by default):
-//   build/bin/tests_level21 --gtest_also_run_disabled_tests --gtest_filter='*Pictures*'
+//   build/bin/tests_minigames --gtest_also_run_disabled_tests --gtest_filter='Level21Pictures.*'
 // writes l21_start.png, l21_answer.png, l21_wrong.png, l21_solved.png, l21_lost.png and
 // l21_wide.png into $L21_PICTURES (default /tmp).
 #include <cstdlib>
