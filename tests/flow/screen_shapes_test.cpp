@@ -168,11 +168,14 @@ Outcome TapAndSee(engine::HeadlessApp& app, const std::string& name) {
   return o;
 }
 
-TEST(ScreenShapes, ATapOnEachHubButtonOpensItsOwnWorld) {
+// One shape per row: every row plays the hub through, so they run side by side.
+class HubOnEveryShape : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(HubOnEveryShape, ATapOnEachHubButtonOpensItsOwnWorld) {
   const std::vector<std::string> runs = {"1", "2", "4", "5", "6", "7", "8", "smash", "cup",
                                          "math", "lr", "bubble", "loose", "crush", "eat", "platform"};
-  for (Shape s : kShapes) {
-    SCOPED_TRACE(Name(s));
+  {
+    const Shape s = GetParam();
     auto app = MakeApp(s);
     for (const std::string& key : runs) {
       Outcome o = TapAndSee(*app, key);
@@ -195,6 +198,9 @@ TEST(ScreenShapes, ATapOnEachHubButtonOpensItsOwnWorld) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, HubOnEveryShape, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<Shape>& p) { return Name(p.param); });
 
 // --- Backdrops reach every edge ---------------------------------------------------------
 

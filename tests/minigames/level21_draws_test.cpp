@@ -5,7 +5,6 @@
 #include <set>
 #include <vector>
 
-// The fixture moves with the level's other tests; until then it is reached from here.
 #include "level21_fixture.h"
 
 using namespace l21;
@@ -217,40 +216,47 @@ Level21Controller* Replay(MiniGameHarness& h, const char* variant, uint64_t seed
 
 char Sign(int type) { return type == kAdd ? '+' : type == kSub ? '-' : type == kMul ? '*' : '?'; }
 
-TEST(Level21Draws, EachVariantDealsItsMixOfProblems) {
-  // How many additions, subtractions and multiplications each round of the variant's bag holds.
-  struct Mix {
-    const char* variant;
-    std::map<int, int> counts;
-  } mixes[] = {{"Easy", {{kAdd, 5}, {kSub, 2}, {kMul, 1}}},
-               {"Medium", {{kAdd, 4}, {kSub, 3}, {kMul, 2}}},
-               {"Hard", {{kAdd, 3}, {kSub, 3}, {kMul, 3}}},
-               {"Special", {{kAdd, 3}, {kSub, 3}, {kMul, 3}}}};
+// How many additions, subtractions and multiplications each round of the variant's bag holds.
+struct Mix {
+  const char* variant;
+  std::map<int, int> counts;
+};
+
+class Level21DrawsMix : public ::testing::TestWithParam<Mix> {};
+
+// One variant per row: each replays the opening many times, so the rows run side by side.
+TEST_P(Level21DrawsMix, EachVariantDealsItsMixOfProblems) {
+  const Mix& m = GetParam();
   Game g("Easy", 36);
-  for (const Mix& m : mixes) {
-    int size = 0;
-    for (const auto& [type, n] : m.counts) size += n;
-    std::map<char, int> firstProblems;
-    const int replays = 160;
-    for (int i = 0; i < replays; ++i) {
-      Level21Controller* level = Replay(g.h, m.variant, 3600 + static_cast<uint64_t>(i));
-      ASSERT_NE(level, nullptr);
-      ASSERT_EQ(level->ChosenVariant(), m.variant);
-      ASSERT_EQ(level->_monsters.size(), 1u);
-      ASSERT_NE(level->_monsterFocus.Get(), nullptr);
-      ++firstProblems[Parse(level->_monsterFocus->_header->text).op];
-      if (i > 0) continue;
-      // One round of the bag: the UFO already sent, then the rest.
-      ASSERT_EQ(level->ShuffleBagCalculType.Count(), size) << m.variant;
-      std::map<int, int> round{{level->_monsters.front()->_calculType, 1}};
-      for (int d = 1; d < size; ++d) ++round[level->ShuffleBagCalculType.Next()];
-      EXPECT_EQ(round, m.counts) << m.variant;
-    }
-    // The first problem of a game is of each kind as often as the bag holds it.
-    for (const auto& [type, n] : m.counts)
-      EXPECT_NEAR(firstProblems[Sign(type)] / double(replays), n / double(size), 0.1) << m.variant << " " << Sign(type);
-    EXPECT_EQ(firstProblems.size(), m.counts.size()) << m.variant << ": no other kind";
+  int size = 0;
+  for (const auto& [type, n] : m.counts) size += n;
+  std::map<char, int> firstProblems;
+  const int replays = 160;
+  for (int i = 0; i < replays; ++i) {
+    Level21Controller* level = Replay(g.h, m.variant, 3600 + static_cast<uint64_t>(i));
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->ChosenVariant(), m.variant);
+    ASSERT_EQ(level->_monsters.size(), 1u);
+    ASSERT_NE(level->_monsterFocus.Get(), nullptr);
+    ++firstProblems[Parse(level->_monsterFocus->_header->text).op];
+    if (i > 0) continue;
+    // One round of the bag: the UFO already sent, then the rest.
+    ASSERT_EQ(level->ShuffleBagCalculType.Count(), size) << m.variant;
+    std::map<int, int> round{{level->_monsters.front()->_calculType, 1}};
+    for (int d = 1; d < size; ++d) ++round[level->ShuffleBagCalculType.Next()];
+    EXPECT_EQ(round, m.counts) << m.variant;
   }
+  // The first problem of a game is of each kind as often as the bag holds it.
+  for (const auto& [type, n] : m.counts)
+    EXPECT_NEAR(firstProblems[Sign(type)] / double(replays), n / double(size), 0.1) << m.variant << " " << Sign(type);
+  EXPECT_EQ(firstProblems.size(), m.counts.size()) << m.variant << ": no other kind";
 }
+
+INSTANTIATE_TEST_SUITE_P(Variants, Level21DrawsMix,
+                         ::testing::Values(Mix{"Easy", {{kAdd, 5}, {kSub, 2}, {kMul, 1}}},
+                                           Mix{"Medium", {{kAdd, 4}, {kSub, 3}, {kMul, 2}}},
+                                           Mix{"Hard", {{kAdd, 3}, {kSub, 3}, {kMul, 3}}},
+                                           Mix{"Special", {{kAdd, 3}, {kSub, 3}, {kMul, 3}}}),
+                         [](const ::testing::TestParamInfo<Mix>& p) { return std::string(p.param.variant); });
 
 }  // namespace
