@@ -18,6 +18,7 @@ class LineRenderer : public Renderable {
   void Draw(DrawContext& ctx) override;
   Bounds WorldBounds() const override;
   std::unique_ptr<Component> Clone() const override;
+  void HashState(StateHash& hash) const override;
 
  private:
   std::vector<Vec3> WorldPoints() const;
@@ -34,6 +35,7 @@ class MeshRenderer : public Renderable {
   void Draw(DrawContext& ctx) override;
   Bounds WorldBounds() const override;
   std::unique_ptr<Component> Clone() const override;
+  void HashState(StateHash& hash) const override;
 };
 
 }  // namespace engine

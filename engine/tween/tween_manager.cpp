@@ -654,3 +654,30 @@ bool TweenManager::IsTweening(const void* target) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+namespace {
+void HashNode(const tween_detail::Node& n, StateWriter& w) {
+  w.Bool(n.isSequence).Double(n.delay).Double(n.duration).Int(n.loops).Int(static_cast<int>(n.loopType));
+  w.Int(static_cast<int>(n.update)).Double(n.pos).Int(n.cycle).Double(n.contentPos);
+  w.Bool(n.started).Bool(n.begun).Bool(n.paused).Bool(n.killed).Bool(n.targetLost);
+  for (const tween_detail::Child& c : n.children) {
+    w.Int(static_cast<int>(c.kind)).Double(c.start).Double(c.length).Bool(c.passed);
+    if (c.node) HashNode(*c.node, w);
+  }
+  w.Int(static_cast<int64_t>(n.children.size()));
+}
+}  // namespace
+
+void TweenManager::HashState(StateWriter w) const {
+  // Roots in the order they advance, then those waiting to join; nested ones through their parent.
+  for (const tween_detail::Node* n : roots_)
+    if (!n->parent) HashNode(*n, w);
+  w.Int(static_cast<int64_t>(roots_.size()));
+  for (const tween_detail::Node* n : pending_)
+    if (!n->parent) HashNode(*n, w);
+  w.Int(static_cast<int64_t>(pending_.size()));
+}
+
+}  // namespace engine

@@ -8,13 +8,12 @@
 
 namespace game {
 
-HarnessOptions& HarnessOptions::WithSoundManager() {
-  auto previous = std::move(extraSetup);
-  extraSetup = [previous](engine::Engine& e) {
-    if (previous) previous(e);
-    CreateSoundManagerObject();
-  };
-  return *this;
+LaunchOptions HarnessOptions::Launch() const {
+  LaunchOptions launch;
+  if (!variant.empty()) launch.emplace_back(launch::kVariant, variant);
+  if (soundManager) launch.emplace_back(launch::kSoundManager, "1");
+  if (worldRun) launch.emplace_back(launch::kWorldRun, EncodeWorldRun(*worldRun));
+  return launch;
 }
 
 MiniGameHarness::MiniGameHarness(HarnessOptions options) {
@@ -25,31 +24,24 @@ MiniGameHarness::MiniGameHarness(HarnessOptions options) {
   o.seed = options.seed;
   o.width = options.width;
   o.height = options.height;
-  if (!options.variant.empty()) BaseLevelController::ForceVariant(options.variant);
+  o.launch = options.Launch();
+  o.record = options.record;
+  o.build = "test harness";
   app_ = std::make_unique<engine::HeadlessApp>(o, [&](engine::Engine& e) {
     SetUpGame(e);
     if (options.extraSetup) options.extraSetup(e);
     loaded_ = e.HasScene(options.scene);
-    if (options.worldRun) {
-      // The world run exists before the mini-game, as when the hub creates it.
-      SceneObject* holder = e.CreateObject("LevelManagement");
-      auto* run = holder->AddComponent<LevelManagement2>();
-      const WorldRunContext& c = *options.worldRun;
-      run->Index = c.Index;
-      run->IndexLevelEasy = c.IndexLevelEasy;
-      run->NumberStars = c.NumberStars;
-      run->IsSpecialOnly = c.IsSpecialOnly;
-      run->ResultIsFromOnlyGame = c.ResultIsFromOnlyGame;
-      run->Lives = c.Lives;
-      run->WorldName = "test";
-      run->World = {options.scene};
-      e.DontDestroyOnLoad(holder);
-      run_ = run;
-    }
+    ApplyLaunch(e, o.launch, options.scene);
   });
   BaseLevelController::ForceVariant("");
+  if (options.worldRun) run_ = engine::FindObjectOfType<LevelManagement2>(true);
   controller_ = Controller();
   if (controller_) variant_ = controller_->ChosenVariant();
+}
+
+engine::Replay MiniGameHarness::Recording() {
+  if (auto* r = app_->Recorder()) return r->Snapshot();
+  return {};
 }
 
 MiniGameHarness::~MiniGameHarness() {

@@ -10,19 +10,14 @@
 #include <vector>
 
 #include "engine/platform/app.h"
+#include "engine/replay/replay_file.h"
+#include "game/GameLaunch.h"
 #include "game/Levels/BaseLevelController.h"
 #include "game/Levels/LevelManagement2.h"
 
 namespace game {
 
-struct WorldRunContext {
-  int Index = 1;
-  int IndexLevelEasy = 3;
-  int NumberStars = 3;
-  bool IsSpecialOnly = false;
-  bool ResultIsFromOnlyGame = false;
-  int Lives = 3;
-};
+using WorldRunContext = LaunchWorldRun;
 
 // Written field by field, or built in one expression:
 //   MiniGameHarness h(HarnessOptions::For("Level21").WithVariant("Easy").WithSeed(3).InWorldRun());
@@ -39,13 +34,19 @@ struct HarnessOptions {
   HarnessOptions& WithSize(int w, int h) { return width = w, height = h, *this; }
   HarnessOptions& WithSetup(std::function<void(engine::Engine&)> setup) { return extraSetup = std::move(setup), *this; }
   // A real sound manager, as the main menu would have placed it.
-  HarnessOptions& WithSoundManager();
+  HarnessOptions& WithSoundManager() { return soundManager = true, *this; }
+  // The run is recorded as a replay (MiniGameHarness::Recording).
+  HarnessOptions& Recorded() { return record = true, *this; }
+  // The variant, sound manager and world run as a replay's launch options.
+  LaunchOptions Launch() const;
 
   std::string scene;                        // "Level21"
   uint64_t seed = 1;
   std::string variant;                      // method name, empty = drawn as the game would
   std::optional<WorldRunContext> worldRun;  // none = the mini-game plays on its own
   int width = 1280, height = 720;
+  bool soundManager = false;
+  bool record = false;
   // Runs after the game's own set-up (tests register stand-in scenes here).
   std::function<void(engine::Engine&)> extraSetup;
 };
@@ -89,6 +90,9 @@ class MiniGameHarness {
   // Device tilt: gravity direction seen by the accelerometer, and the gyroscope's rate.
   void Tilt(engine::Vec3 acceleration, engine::Vec3 rotationRate = {});
   void Key(engine::Key key, bool down) { app_->Key(key, down); }
+
+  // The run so far as a replay (empty without Recorded()).
+  engine::Replay Recording();
 
   std::optional<bool> Outcome() const { return outcome_; }
   int FinalCount() const { return finalCount_; }

@@ -1,0 +1,115 @@
+// What each of the engine's components adds to the state hash of replays (state_hash.h).
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/flipbook.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "engine/replay/state_hash.h"
+#include "engine/ui/ui_element.h"
+
+namespace engine {
+namespace {
+
+void HashSprite(StateWriter& w, const SpritePtr& sprite) {
+  if (sprite) w.Str(sprite->name).Int(sprite->x).Int(sprite->y).Int(sprite->w).Int(sprite->h).V2(sprite->pivot);
+  else w.U64(0);
+}
+
+void HashText(StateWriter& w, const TextContent& t) {
+  w.Str(t.Text()).Rgba(t.GetColor()).Float(t.FontSize()).Bool(t.Bold()).Rgba(t.ShadowColor()).V2(t.ShadowOffset());
+}
+
+void HashElement(StateWriter& w, const UIElement& e) { w.V2(e.Size()).V2(e.Anchor()).Bool(e.RaycastTarget()); }
+
+}  // namespace
+
+void Renderable::HashRenderable(StateHash& hash) const {
+  hash.Part(StatePart::Render).Int(sortingLayer_).Int(sortingOrder_);
+}
+
+void SpriteRenderer::HashState(StateHash& hash) const {
+  HashRenderable(hash);
+  StateWriter w = hash.Part(StatePart::Render);
+  HashSprite(w, sprite_);
+  w.Rgba(color_).Bool(flipX_).Bool(flipY_);
+}
+
+void TextLabel::HashState(StateHash& hash) const {
+  HashRenderable(hash);
+  StateWriter w = hash.Part(StatePart::Render);
+  HashText(w, *this);
+  w.Int(static_cast<int>(anchor_)).Int(static_cast<int>(align_)).Float(maxWidth_);
+}
+
+void LineRenderer::HashState(StateHash& hash) const {
+  HashRenderable(hash);
+  StateWriter w = hash.Part(StatePart::Render);
+  for (Vec3 p : points) w.V3(p);
+  w.Int(static_cast<int64_t>(points.size())).Float(startWidth).Float(endWidth).Rgba(startColor).Rgba(endColor);
+  w.Bool(useWorldSpace).Bool(loop);
+}
+
+void MeshRenderer::HashState(StateHash& hash) const {
+  HashRenderable(hash);
+  StateWriter w = hash.Part(StatePart::Render);
+  for (Vec3 v : vertices) w.V3(v);
+  for (Color c : colors) w.Rgba(c);
+  for (int t : triangles) w.Int(t);
+  w.Int(static_cast<int64_t>(vertices.size())).Int(static_cast<int64_t>(triangles.size())).Rgba(tint);
+}
+
+void Camera::HashState(StateHash& hash) const {
+  hash.Part(StatePart::Render).Float(orthographicSize_).U64(cullingMask_).Float(depth_).Rgba(background_).Bool(clear_);
+}
+
+void FlipbookAnimation::HashState(StateHash& hash) const {
+  hash.Part(StatePart::Render).Float(time_).Int(frame_).Bool(finished_).Float(speed).Bool(loop).Int(
+      static_cast<int64_t>(frames.size()));
+}
+
+void UIImage::HashState(StateHash& hash) const {
+  StateWriter w = hash.Part(StatePart::Render);
+  HashElement(w, *this);
+  HashSprite(w, sprite_);
+  w.Rgba(color_).Bool(preserveAspect_);
+}
+
+void UIText::HashState(StateHash& hash) const {
+  StateWriter w = hash.Part(StatePart::Render);
+  HashElement(w, *this);
+  HashText(w, *this);
+  w.Int(static_cast<int>(alignment_)).Bool(wrap_);
+}
+
+void UIButton::HashState(StateHash& hash) const {
+  StateWriter w = hash.Part(StatePart::Render);
+  HashElement(w, *this);
+  w.Bool(interactable_).Bool(pressed_).Float(pressedTint_);
+}
+
+void Collider2D::HashState(StateHash& hash) const {
+  hash.Part(StatePart::Physics).Bool(IsTrigger()).V2(Offset());
+}
+
+void Rigidbody2D::HashState(StateHash& hash) const {
+  StateWriter w = hash.Part(StatePart::Physics);
+  w.Int(static_cast<int>(type_)).Bool(Simulated()).V2(Position()).Float(Rotation()).V2(Velocity());
+  w.Float(AngularVelocity()).Float(gravityScale_).Float(mass_).Float(linearDrag_).Bool(freezeRotation_);
+}
+
+void AudioSource::HashState(StateHash& hash) const {
+  StateWriter w = hash.Part(StatePart::Audio);
+  auto voice = [&](const Voice& v) {
+    w.Str(v.clip ? v.clip->Name() : std::string_view()).Float(v.pitch).Float(v.volumeScale).Bool(v.loop);
+    w.Bool(v.paused).Double(v.startPosition).Double(v.startRealtime);
+  };
+  w.Str(clip_ ? clip_->Name() : std::string_view()).Float(volume_).Float(pitch_).Bool(loop_).Bool(hasMain_);
+  if (hasMain_) voice(main_);
+  for (const Voice& v : oneShots_) voice(v);
+  w.Int(static_cast<int64_t>(oneShots_.size()));
+}
+
+}  // namespace engine
