@@ -89,7 +89,7 @@ void ReplayPlayer::Apply(const InputEvent& e) {
 bool ReplayPlayer::Step() {
   if (next_ >= FrameCount()) return false;
   const ReplayFrame& f = replay_.frames[static_cast<size_t>(next_)];
-  for (uint32_t i = 0; i < f.eventCount && false; ++i) Apply(replay_.events[f.firstEvent + i]);
+  for (uint32_t i = 0; i < f.eventCount; ++i) Apply(replay_.events[f.firstEvent + i]);
   if (f.reading >= 0) app_->Sensors().Mutable() = replay_.readings[static_cast<size_t>(f.reading)];
   app_->StepWith(f.realSeconds);
   ++next_;
