@@ -21,11 +21,7 @@ constexpr uint32_t kMaxLaunch = 256;
 enum FrameFlags : uint8_t { kTime = 1, kEvents = 2, kSensors = 4, kHash = 8 };
 enum ReadingFlags : uint8_t { kGyro = 1, kAccel = 2, kSimulated = 4 };
 
-uint64_t Checksum(const uint8_t* p, size_t n) {
-  uint64_t h = 0xCBF29CE484222325ull;
-  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
-  return h;
-}
+uint64_t Checksum(const uint8_t* p, size_t n) { return ReplayChecksum(p, n); }
 
 class Out {
  public:
@@ -256,6 +252,12 @@ InputEvent GetEvent(In& in) {
 
 }  // namespace
 
+uint64_t ReplayChecksum(const uint8_t* p, size_t n) {
+  uint64_t h = 0xCBF29CE484222325ull;
+  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+  return h;
+}
+
 StoredHash StoredHash::Of(const StateDigest& d) {
   StoredHash h;
   h.combined = d.combined;
@@ -336,7 +338,7 @@ ReplayDecode DecodeReplay(const std::vector<uint8_t>& bytes) {
   }
   if (bytes.size() < 16 + kTrailerSize ||
       std::memcmp(bytes.data() + bytes.size() - kTrailerSize, kEndMagic, sizeof kEndMagic) != 0) {
-    out.error = "truncated: the end marker is missing (" + std::to_string(bytes.size()) + " bytes)";
+    out.error = "truncated or damaged: its end marker is missing (" + std::to_string(bytes.size()) + " bytes)";
     return out;
   }
   size_t body = bytes.size() - kTrailerSize;

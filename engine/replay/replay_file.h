@@ -68,6 +68,9 @@ struct ReplayDecode {
 };
 ReplayDecode DecodeReplay(const std::vector<uint8_t>& bytes);
 
+// The 64-bit FNV-1a of the file's body that its trailer holds (docs/REPLAYS.md).
+uint64_t ReplayChecksum(const uint8_t* bytes, size_t size);
+
 bool WriteReplayFile(const std::string& path, const Replay& replay, std::string* error);
 ReplayDecode ReadReplayFile(const std::string& path);
 

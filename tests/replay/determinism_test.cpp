@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneReplays,
                          ::testing::Values(SceneCase{"EngineDemo", "", 3, 600}, SceneCase{"Level16", "Easy", 5, 900},
                                            SceneCase{"Level16", "Hard", 6, 900},
                                            SceneCase{"Level21", "Medium", 7, 1200}),
-                         [](const auto& info) { return std::string(info.param.scene) + info.param.variant; });
+                         [](const auto& row) { return std::string(row.param.scene) + row.param.variant; });
 
 // ------------------------------------------------------------------ the story
 

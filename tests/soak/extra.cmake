@@ -8,3 +8,6 @@ add_dependencies(tests_soak soak)
 target_sources(tests_soak PRIVATE ${CMAKE_SOURCE_DIR}/apps/soak/child_run.cpp)
 target_include_directories(tests_soak PRIVATE ${CMAKE_SOURCE_DIR}/apps/soak)
 target_compile_definitions(tests_soak PRIVATE MW_SOAK_TOOL="$<TARGET_FILE:soak>")
+# A kept replay is checked with scene-runner.
+add_dependencies(tests_soak scene-runner)
+target_compile_definitions(tests_soak PRIVATE MW_SCENE_RUNNER="$<TARGET_FILE:scene-runner>")
