@@ -31,6 +31,9 @@ class MeshRenderer : public Renderable {
   std::vector<Color> colors;
   std::vector<int> triangles;
   Color tint = Color::White();
+  // Built by another component from state that it hashes itself (a text mesh): the arrays are
+  // then left out of the replays' state hash, which they would dominate.
+  bool generated = false;
 
   void Draw(DrawContext& ctx) override;
   Bounds WorldBounds() const override;

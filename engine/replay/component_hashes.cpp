@@ -47,7 +47,7 @@ void TextLabel::HashState(StateHash& hash) const {
 void LineRenderer::HashState(StateHash& hash) const {
   HashRenderable(hash);
   StateWriter w = hash.Part(StatePart::Render);
-  for (Vec3 p : points) w.V3(p);
+  w.Bytes(points.data(), points.size() * sizeof(Vec3));
   w.Int(static_cast<int64_t>(points.size())).Float(startWidth).Float(endWidth).Rgba(startColor).Rgba(endColor);
   w.Bool(useWorldSpace).Bool(loop);
 }
@@ -55,10 +55,14 @@ void LineRenderer::HashState(StateHash& hash) const {
 void MeshRenderer::HashState(StateHash& hash) const {
   HashRenderable(hash);
   StateWriter w = hash.Part(StatePart::Render);
-  for (Vec3 v : vertices) w.V3(v);
-  for (Color c : colors) w.Rgba(c);
-  for (int t : triangles) w.Int(t);
-  w.Int(static_cast<int64_t>(vertices.size())).Int(static_cast<int64_t>(triangles.size())).Rgba(tint);
+  // Plain floats and ints, hashed by their bytes: the same bits as value by value.
+  static_assert(sizeof(Vec3) == 3 * sizeof(float) && sizeof(Color) == 4 * sizeof(float));
+  if (!generated) {
+    w.Bytes(vertices.data(), vertices.size() * sizeof(Vec3));
+    w.Bytes(colors.data(), colors.size() * sizeof(Color));
+    w.Bytes(triangles.data(), triangles.size() * sizeof(int));
+  }
+  w.Bool(generated).Int(static_cast<int64_t>(vertices.size())).Int(static_cast<int64_t>(triangles.size())).Rgba(tint);
 }
 
 void Camera::HashState(StateHash& hash) const {

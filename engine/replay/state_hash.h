@@ -47,7 +47,7 @@ class StateWriter {
  public:
   explicit StateWriter(uint64_t* h) : h_(h) {}
   StateWriter& U64(uint64_t v) {
-    *h_ = Rotl(*h_ ^ (v * 0x9E3779B97F4A7C15ull), 29) * 0xBF58476D1CE4E5B9ull;
+    *h_ = Mix(*h_, v);
     return *this;
   }
   StateWriter& Int(int64_t v) { return U64(static_cast<uint64_t>(v)); }
@@ -66,6 +66,28 @@ class StateWriter {
   StateWriter& V3(Vec3 v) { return Float(v.x).Float(v.y).Float(v.z); }
   StateWriter& Q(Quat q) { return Float(q.x).Float(q.y).Float(q.z).Float(q.w); }
   StateWriter& Rgba(Color c) { return Float(c.r).Float(c.g).Float(c.b).Float(c.a); }
+  // A block of plain values (vertices, colours, indices) by their bytes, in four independent
+  // lanes: several times faster than value by value on long arrays.
+  StateWriter& Bytes(const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    uint64_t lane[4] = {*h_, *h_ ^ 0x243F6A8885A308D3ull, *h_ ^ 0x13198A2E03707344ull, *h_ ^ 0xA4093822299F31D0ull};
+    size_t i = 0;
+    for (; i + 32 <= size; i += 32) {
+      uint64_t w[4];
+      std::memcpy(w, p + i, 32);
+      for (int k = 0; k < 4; ++k) lane[k] = Mix(lane[k], w[k]);
+    }
+    *h_ = lane[0];
+    U64(lane[1]).U64(lane[2]).U64(lane[3]);
+    for (; i + 8 <= size; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      U64(w);
+    }
+    uint64_t tail = 0;
+    if (i < size) std::memcpy(&tail, p + i, size - i);
+    return U64(tail ^ (static_cast<uint64_t>(size) << 40));
+  }
   StateWriter& Str(std::string_view s) {
     size_t i = 0;
     for (; i + 8 <= s.size(); i += 8) {
@@ -80,6 +102,7 @@ class StateWriter {
 
  private:
   static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  static uint64_t Mix(uint64_t h, uint64_t v) { return Rotl(h ^ (v * 0x9E3779B97F4A7C15ull), 29) * 0xBF58476D1CE4E5B9ull; }
   uint64_t* h_;
 };
 
