@@ -57,6 +57,13 @@ int RunReplayCommand(const engine::CommandLine& cl) {
   std::printf("replay: %s, %zu frames, first scene %s, seed %llu, recorded by %s\n", file.c_str(),
               replay.frames.size(), replay.firstScene.c_str(), static_cast<unsigned long long>(replay.seed),
               replay.build.empty() ? "an unnamed program" : replay.build.c_str());
+  if (!replay.frames.empty()) {
+    auto [shortest, longest] = std::minmax_element(replay.frames.begin(), replay.frames.end(),
+                                                   [](const auto& a, const auto& b) { return a.realSeconds < b.realSeconds; });
+    std::printf("frame times: %.1f to %.1f ms, %zu input events, %zu sensor changes, %zu hashes every %u frames\n",
+                shortest->realSeconds * 1000, longest->realSeconds * 1000, replay.events.size(), replay.readings.size(),
+                replay.hashes.size(), replay.hashInterval);
+  }
   std::optional<engine::ReplayPlayer> player;
   {
     LaunchEnd end;
