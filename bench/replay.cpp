@@ -1,7 +1,8 @@
 // What replays cost, on the engine's demo and two mini-games played at random for 600 frames:
-//   Overhead/<scene>  the same seeded play without and with recording (a state hash after every
-//                     frame), alternately; counters plain_us and recorded_us (per frame) and
-//                     overhead_pct, the recording's share of the simulated frame (goal <= 2 %)
+//   Overhead/<scene>/<N>  the same seeded play without and with recording (a state hash after
+//                     every Nth frame: 1, or 60 for the input alone but a check a second),
+//                     alternately; counters plain_us and recorded_us (per frame) and overhead_pct,
+//                     the recording's share of the simulated frame (goal <= 2 %)
 //   Hash/<scene>      one state hash of the game as it stands after 300 frames (ns per hash)
 //   Replay/<scene>    the recording played back headless with every hash checked; frames_per_s
 #include <benchmark/benchmark.h>
@@ -24,16 +25,17 @@ namespace {
 constexpr int kFrames = 600;
 constexpr const char* kScenes[] = {"EngineDemo", "Level16", "Level21"};
 
-game::HarnessOptions Options(const std::string& scene, bool record) {
+game::HarnessOptions Options(const std::string& scene, uint32_t hashEvery) {
   auto o = game::HarnessOptions::For(scene).WithSeed(3).Alone();
   if (scene != "EngineDemo") o.WithVariant("Medium");
-  if (record) o.Recorded();
+  if (hashEvery > 0) o.Recorded(hashEvery);
   return o;
 }
 
 // Seconds the frames took (the set-up left out); `recording` receives the replay when recorded.
-double Play(const std::string& scene, bool record, engine::Replay* recording = nullptr) {
-  game::MiniGameHarness h(Options(scene, record));
+// `hashEvery` 0: not recorded.
+double Play(const std::string& scene, uint32_t hashEvery, engine::Replay* recording = nullptr) {
+  game::MiniGameHarness h(Options(scene, hashEvery));
   game::testkit::RandomPlayer player(h, 7919);
   auto start = std::chrono::steady_clock::now();
   for (int f = 0; f < kFrames; ++f) {
@@ -45,11 +47,11 @@ double Play(const std::string& scene, bool record, engine::Replay* recording = n
   return s;
 }
 
-void Overhead(benchmark::State& state, std::string scene) {
+void Overhead(benchmark::State& state, std::string scene, uint32_t hashEvery) {
   engine::SetLogToStderr(false);
   double plain = 0, recorded = 0;
   for (auto _ : state) {
-    double a = Play(scene, false), b = Play(scene, true);
+    double a = Play(scene, 0), b = Play(scene, hashEvery);
     plain += a;
     recorded += b;
     state.SetIterationTime(a + b);
@@ -62,7 +64,7 @@ void Overhead(benchmark::State& state, std::string scene) {
 
 void Hash(benchmark::State& state, std::string scene) {
   engine::SetLogToStderr(false);
-  game::MiniGameHarness h(Options(scene, false));
+  game::MiniGameHarness h(Options(scene, 0));
   game::testkit::RandomPlayer player(h, 7919);
   for (int f = 0; f < kFrames / 2; ++f) {
     player.Act();
@@ -76,7 +78,7 @@ void Hash(benchmark::State& state, std::string scene) {
 void Replay(benchmark::State& state, std::string scene) {
   engine::SetLogToStderr(false);
   engine::Replay recording;
-  Play(scene, true, &recording);
+  Play(scene, 1, &recording);
   long frames = 0;
   for (auto _ : state) {
     auto d = game::VerifyReplay(recording);
@@ -88,10 +90,14 @@ void Replay(benchmark::State& state, std::string scene) {
 
 const int kRegistered = [] {
   for (const char* scene : kScenes) {
-    benchmark::RegisterBenchmark((std::string("Overhead/") + scene).c_str(), Overhead, std::string(scene))
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(2);
+    for (uint32_t every : {1u, 60u})
+      benchmark::RegisterBenchmark((std::string("Overhead/") + scene + "/" + std::to_string(every)).c_str(), Overhead,
+                                   std::string(scene), every)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(150)
+          ->Repetitions(3)
+          ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark((std::string("Hash/") + scene).c_str(), Hash, std::string(scene));
     benchmark::RegisterBenchmark((std::string("Replay/") + scene).c_str(), Replay, std::string(scene))
         ->Unit(benchmark::kMillisecond);

@@ -295,6 +295,7 @@ std::vector<uint8_t> EncodeReplay(const Replay& r) {
     o.Raw(f.bytes.data(), f.bytes.size());
   }
   o.U32(r.hashInterval);
+  o.U32(kStateHashVersion);
   o.U8(static_cast<uint8_t>(kStatePartCount));
   for (int i = 0; i < kStatePartCount; ++i) o.Str(StatePartName(i));
   o.U8(r.startHash ? 1 : 0);
@@ -378,6 +379,12 @@ ReplayDecode DecodeReplay(const std::vector<uint8_t>& bytes) {
   }
   r.hashInterval = in.U32("the hash interval");
   if (in.ok() && r.hashInterval == 0) in.Fail("a hash interval of 0");
+  uint32_t hashVersion = in.U32("the state hash version");
+  if (in.ok() && hashVersion != kStateHashVersion) {
+    out.error = "its state hashes are of version " + std::to_string(hashVersion) + "; this build hashes version " +
+                std::to_string(kStateHashVersion) + " (another version of the game)";
+    return out;
+  }
   uint8_t parts = in.U8("the state parts");
   if (in.ok() && parts != kStatePartCount) {
     out.error = "hashed in " + std::to_string(parts) + " parts; this build hashes " + std::to_string(kStatePartCount) +

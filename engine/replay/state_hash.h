@@ -18,6 +18,9 @@ namespace engine {
 
 class Engine;
 
+// Bumped whenever what is hashed or how changes: a replay hashed otherwise cannot be verified.
+inline constexpr uint32_t kStateHashVersion = 2;
+
 enum class StatePart : uint8_t {
   Time,      // clocks, time scale, frame count, screen, scene name
   Random,    // the game-wide random source
@@ -62,10 +65,11 @@ class StateWriter {
     std::memcpy(&bits, &v, sizeof bits);
     return U64(bits);
   }
-  StateWriter& V2(Vec2 v) { return Float(v.x).Float(v.y); }
-  StateWriter& V3(Vec3 v) { return Float(v.x).Float(v.y).Float(v.z); }
-  StateWriter& Q(Quat q) { return Float(q.x).Float(q.y).Float(q.z).Float(q.w); }
-  StateWriter& Rgba(Color c) { return Float(c.r).Float(c.g).Float(c.b).Float(c.a); }
+  // Two floats to a word: the mixing is a chain, so fewer words is faster.
+  StateWriter& V2(Vec2 v) { return U64(Pair(v.x, v.y)); }
+  StateWriter& V3(Vec3 v) { return U64(Pair(v.x, v.y)).Float(v.z); }
+  StateWriter& Q(Quat q) { return U64(Pair(q.x, q.y)).U64(Pair(q.z, q.w)); }
+  StateWriter& Rgba(Color c) { return U64(Pair(c.r, c.g)).U64(Pair(c.b, c.a)); }
   // A block of plain values (vertices, colours, indices) by their bytes, in four independent
   // lanes: several times faster than value by value on long arrays.
   StateWriter& Bytes(const void* data, size_t size) {
@@ -102,6 +106,12 @@ class StateWriter {
 
  private:
   static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  static uint64_t Pair(float a, float b) {
+    uint32_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x | (static_cast<uint64_t>(y) << 32);
+  }
   static uint64_t Mix(uint64_t h, uint64_t v) { return Rotl(h ^ (v * 0x9E3779B97F4A7C15ull), 29) * 0xBF58476D1CE4E5B9ull; }
   uint64_t* h_;
 };

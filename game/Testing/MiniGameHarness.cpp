@@ -26,6 +26,7 @@ MiniGameHarness::MiniGameHarness(HarnessOptions options) {
   o.height = options.height;
   o.launch = options.Launch();
   o.record = options.record;
+  o.replayHashInterval = options.hashInterval;
   o.build = "test harness";
   app_ = std::make_unique<engine::HeadlessApp>(o, [&](engine::Engine& e) {
     SetUpGame(e);
@@ -56,6 +57,8 @@ BaseLevelController* MiniGameHarness::Controller() const {
 }
 
 BaseLevelController* MiniGameHarness::Restart(const std::string& variant, uint64_t seed) {
+  if (app_->Recorder() && app_->Recorder()->Frames() > 0)
+    engine::LogWarning("harness: a restart is not part of the recording; its replay stops matching here");
   BaseLevelController::ForceVariant(variant);
   engine::Random().Seed(seed);
   app_->engine().LoadSceneNow(scene_);

@@ -36,7 +36,9 @@ struct HarnessOptions {
   // A real sound manager, as the main menu would have placed it.
   HarnessOptions& WithSoundManager() { return soundManager = true, *this; }
   // The run is recorded as a replay (MiniGameHarness::Recording).
-  HarnessOptions& Recorded() { return record = true, *this; }
+  HarnessOptions& Recorded(uint32_t everyNthFrameHashed = 1) {
+    return record = true, hashInterval = everyNthFrameHashed, *this;
+  }
   // The variant, sound manager and world run as a replay's launch options.
   LaunchOptions Launch() const;
 
@@ -47,6 +49,7 @@ struct HarnessOptions {
   int width = 1280, height = 720;
   bool soundManager = false;
   bool record = false;
+  uint32_t hashInterval = 1;  // with record: a state hash after every Nth frame
   // Runs after the game's own set-up (tests register stand-in scenes here).
   std::function<void(engine::Engine&)> extraSetup;
 };
@@ -91,7 +94,9 @@ class MiniGameHarness {
   void Tilt(engine::Vec3 acceleration, engine::Vec3 rotationRate = {});
   void Key(engine::Key key, bool down) { app_->Key(key, down); }
 
-  // The run so far as a replay (empty without Recorded()).
+  // The run so far as a replay (empty without Recorded()). A Restart reseeds and reloads from
+  // outside the recorded input: a recording replays only up to the first Restart, and a scene
+  // registered by WithSetup replays only where the same set-up is given to the player.
   engine::Replay Recording();
 
   std::optional<bool> Outcome() const { return outcome_; }
