@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 
 void HashSprite(StateWriter& w, const SpritePtr& sprite) {
-  if (sprite) w.Str(sprite->name).Int(sprite->x).Int(sprite->y).Int(sprite->w).Int(sprite->h).V2(sprite->pivot);
+  auto pair = [](int a, int b) { return static_cast<uint32_t>(a) | (static_cast<uint64_t>(static_cast<uint32_t>(b)) << 32); };
+  if (sprite) w.Str(sprite->name).U64(pair(sprite->x, sprite->y)).U64(pair(sprite->w, sprite->h)).V2(sprite->pivot);
   else w.U64(0);
 }
 
@@ -27,14 +28,15 @@ void HashElement(StateWriter& w, const UIElement& e) { w.V2(e.Size()).V2(e.Ancho
 }  // namespace
 
 void Renderable::HashRenderable(StateHash& hash) const {
-  hash.Part(StatePart::Render).Int(sortingLayer_).Int(sortingOrder_);
+  hash.Part(StatePart::Render)
+      .U64(static_cast<uint32_t>(sortingLayer_) | (static_cast<uint64_t>(static_cast<uint32_t>(sortingOrder_)) << 32));
 }
 
 void SpriteRenderer::HashState(StateHash& hash) const {
   HashRenderable(hash);
   StateWriter w = hash.Part(StatePart::Render);
   HashSprite(w, sprite_);
-  w.Rgba(color_).Bool(flipX_).Bool(flipY_);
+  w.Rgba(color_).U64(uint64_t{flipX_} | uint64_t{flipY_} << 1);
 }
 
 void TextLabel::HashState(StateHash& hash) const {

@@ -17,6 +17,8 @@ constexpr uint32_t kMaxText = 4096;
 constexpr uint32_t kMaxFileBytes = 1u << 20;
 constexpr uint32_t kMaxFiles = 64;
 constexpr uint32_t kMaxLaunch = 256;
+// A replay builds a picture of the screen's size: past 8K a damaged size would only eat memory.
+constexpr uint64_t kMaxSide = 8192;
 
 enum FrameFlags : uint8_t { kTime = 1, kEvents = 2, kSensors = 4, kHash = 8 };
 enum ReadingFlags : uint8_t { kGyro = 1, kAccel = 2, kSimulated = 4 };
@@ -239,7 +241,7 @@ InputEvent GetEvent(In& in) {
     case InputEvent::Kind::Pause: e.value = in.U8("a focus change"); break;
     case InputEvent::Kind::Resize: {
       uint64_t w = in.Var("a resize"), h = in.Var("a resize");
-      if (w == 0 || h == 0 || w > 16384 || h > 16384) in.Fail("a resize to " + std::to_string(w) + "x" + std::to_string(h));
+      if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) in.Fail("a resize to " + std::to_string(w) + "x" + std::to_string(h));
       e.id = static_cast<int64_t>(w);
       e.value = static_cast<int32_t>(h);
       break;
@@ -355,7 +357,8 @@ ReplayDecode DecodeReplay(const std::vector<uint8_t>& bytes) {
   r.firstScene = in.Str("the first scene");
   r.width = static_cast<int>(in.U32("the screen size"));
   r.height = static_cast<int>(in.U32("the screen size"));
-  if (in.ok() && (r.width < 1 || r.height < 1 || r.width > 16384 || r.height > 16384))
+  if (in.ok() && (r.width < 1 || r.height < 1 || static_cast<uint64_t>(r.width) > kMaxSide ||
+                  static_cast<uint64_t>(r.height) > kMaxSide))
     in.Fail("a screen of " + std::to_string(r.width) + "x" + std::to_string(r.height));
   r.languages = in.Str("the languages");
   r.sensors = GetReading(in);

@@ -44,14 +44,22 @@ void HashObjects(Engine& e, StateHash& h) {
   for (const auto& o : e.Objects()) {
     const SceneObject& obj = *o;
     const Transform& t = obj.transform();
-    w.Str(obj.Name()).Str(obj.Tag()).Int(obj.Layer()).Bool(obj.ActiveSelf()).Bool(obj.ActiveInHierarchy());
-    w.Bool(obj.DestroyRequested()).V3(t.LocalPosition()).Q(t.LocalRotation()).V3(t.LocalScale()).Int(t.ChildCount());
-    w.U64(t.Parent() ? 1 + static_cast<uint64_t>(t.SiblingIndex()) : 0);
+    // Small fields share a word: the mixing is a chain, and objects are most of the hash.
+    uint64_t sibling = t.Parent() ? 1 + static_cast<uint64_t>(t.SiblingIndex()) : 0;
+    uint64_t small = static_cast<uint64_t>(obj.Layer() & 0xFF) | (uint64_t{obj.ActiveSelf()} << 8) |
+                     (uint64_t{obj.ActiveInHierarchy()} << 9) | (uint64_t{obj.DestroyRequested()} << 10) |
+                     (static_cast<uint64_t>(obj.Components().size() & 0xFFFF) << 11) |
+                     (static_cast<uint64_t>(t.ChildCount() & 0xFFFFF) << 27) | ((sibling & 0xFFFFF) << 47);
+    w.Str(obj.Name()).Str(obj.Tag()).U64(small);
+    w.V3(t.LocalPosition()).Q(t.LocalRotation()).V3(t.LocalScale());
+    uint64_t flags = 0;
+    int bit = 0;
     for (const auto& c : obj.Components()) {
-      w.Bool(c->Enabled()).Bool(c->IsActiveAndEnabled());
+      if (bit < 64) flags |= (uint64_t{c->Enabled()} | uint64_t{c->IsActiveAndEnabled()} << 1) << bit;
+      bit += 2;
       c->HashState(h);
     }
-    w.Int(static_cast<int64_t>(obj.Components().size()));
+    w.U64(flags);
   }
   w.Int(static_cast<int64_t>(e.Objects().size()));
 }

@@ -19,7 +19,7 @@ namespace engine {
 class Engine;
 
 // Bumped whenever what is hashed or how changes: a replay hashed otherwise cannot be verified.
-inline constexpr uint32_t kStateHashVersion = 2;
+inline constexpr uint32_t kStateHashVersion = 3;
 
 enum class StatePart : uint8_t {
   Time,      // clocks, time scale, frame count, screen, scene name
