@@ -1,7 +1,9 @@
 #include "engine/platform/app.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <unistd.h>
@@ -164,6 +166,7 @@ int DesktopApp::Open(const AppOptions& options, const GameSetup& setup) {
     return std::make_unique<DesktopTiltSensors>(e.input());
   });
   FollowOutputSize();
+  if (recorder_) KeepReplayOnCrash(recorder_.get());
   running_ = true;
   firstFrame_ = true;
   frames_ = 0;
@@ -206,6 +209,7 @@ bool DesktopApp::Frame() {
 }
 
 void DesktopApp::Close() {
+  KeepReplayOnCrash(nullptr);
   StopEngine();
   sensors_ = nullptr;
   fullscreen_.reset();
@@ -293,6 +297,50 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
     case SDL_APP_DIDENTERFOREGROUND: engine_->SetPaused(false); break;
     default: break;
   }
+}
+
+namespace {
+
+ReplayRecorder* g_crashRecorder = nullptr;
+std::string g_crashFile;
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+
+void WriteCrashReplay(int sig) {
+  // Best effort, from a signal handler: the process is lost anyway, and the run up to the
+  // fault is what makes it reproducible. The default action follows (core, exit status).
+  static volatile std::sig_atomic_t inside = 0;
+  if (!inside && g_crashRecorder) {
+    inside = 1;
+    alarm(5);  // a fault inside the allocator could make the save hang: end it all the same
+    const char* head = "crash: the replay of this run is written to ";
+    if (g_crashRecorder->Save(g_crashFile, nullptr)) {
+      ssize_t ignored = write(STDERR_FILENO, head, std::strlen(head));
+      ignored = write(STDERR_FILENO, g_crashFile.c_str(), g_crashFile.size());
+      ignored = write(STDERR_FILENO, "\n", 1);
+      (void)ignored;
+    }
+  }
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+}  // namespace
+
+void DesktopApp::KeepReplayOnCrash(ReplayRecorder* recorder) {
+#if defined(__SANITIZE_ADDRESS__)
+  (void)recorder;  // the sanitizer's own report matters more
+#else
+  g_crashRecorder = recorder;
+  if (!recorder) {
+    for (int sig : kCrashSignals) std::signal(sig, SIG_DFL);
+    return;
+  }
+  std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  g_crashFile = (PersistentDataPath() / (std::string("crash-") + stamp + kReplayExtension)).string();
+  for (int sig : kCrashSignals) std::signal(sig, WriteCrashReplay);
+#endif
 }
 
 void DesktopApp::SaveRecentReplay() {

@@ -98,6 +98,9 @@ class DesktopApp : public AppBase {
   void HandleEvent(const SDL_Event& e);
   // F9: the recording of the last minute into the data folder.
   void SaveRecentReplay();
+  // A crash (fatal signal) writes the recording into the data folder before the process dies;
+  // null stops that.
+  static void KeepReplayOnCrash(ReplayRecorder* recorder);
   // The engine's screen is the renderer's output in pixels (larger than the window's size in
   // points on a high-density display); clicks are scaled from one to the other.
   void FollowOutputSize();
