@@ -156,6 +156,8 @@ TEST(Level48Rules, TheWinComesTwoAndAHalfSecondsAfterTheLastHitWithTheDog) {
   ASSERT_TRUE(g.level->_isHit);
   EXPECT_EQ(g.Filled(), 4);
   const int made = g.level->ElephantsMade();
+  // A pair falls due while the dog comes up; none may come.
+  g.level->_currentTime = g.level->_timeBeforeNewElephant - 0.2f;
   // Half a second of nothing, then the dog rises for a second and a half.
   g.h.StepSeconds(0.45f);
   EXPECT_NEAR(dog->transform().Position().y, dogStart, 1e-3f);
