@@ -19,8 +19,9 @@ using engine::SceneObject;
 
 constexpr int kCounters = 4;
 constexpr float kCounterPitch = 1.0f;
-// An empty counter: the badge dimmed; filling it tweens it to white (its own colours).
-const engine::Color kEmptyCounter{0.45f, 0.45f, 0.55f, 0.75f};
+// An empty counter: the badge dimmed but solid, so a cloud behind it never shows through;
+// filling it tweens it to white (its own colours).
+const engine::Color kEmptyCounter{0.45f, 0.45f, 0.55f, 1};
 // The top of the bushes' strip; its lumps rise a little above the valleys at about -4.5.
 constexpr float kBushTop = -3.8f;
 constexpr float kBushHeight = 3.8f;
