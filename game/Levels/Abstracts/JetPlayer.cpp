@@ -39,7 +39,7 @@ void JetPlayer::TakeHeightsFromBorders() {
     return;
   }
   _maxHeight = top->transform().Position().y - kTopClearance;
-  _minHeight = bottom->transform().Position().y;
+  _minHeight = bottom->transform().Position().y + BottomClearance;
 }
 
 void JetPlayer::CustomUpdate() {

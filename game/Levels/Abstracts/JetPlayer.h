@@ -16,6 +16,9 @@ class JetPlayer : public BasePlayerController {
 
   bool IsTouched = false;
   float HeightSpeed = 0;  // set in the scene, units per second
+  // Set in the scene: how far above the bottom border the jet's centre stops, so a tall jet
+  // can be kept whole on screen. 0 lets the centre sink to the border.
+  float BottomClearance = 0;
   float _currentHeightSpeed = 0;
   float _maxHeight = 20;
   float _minHeight = -20;

@@ -1,9 +1,11 @@
 #include "game/Levels/Level49/Level49Controller.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
 #include "game/Levels/Level49/Goal49Controller.h"
+#include "game/Models/SoundManager.h"
 
 namespace game {
 
@@ -42,8 +44,16 @@ void Level49Controller::FinishGoal() {
 }
 
 void Level49Controller::HandleTouchBegin(int touchFingerId, Vec3 touchPosition) {
+  const bool wasFree = _touchId == -1;
   LevelWithJetTouch::HandleTouchBegin(touchFingerId, touchPosition);
   HideHint();
+  if (!wasFree || _touchId != touchFingerId || IsFinish()) return;
+  // The boost: a whoosh and a light tick, but not a stutter of them from a drumming finger.
+  double now = engine::Time::TimeSinceLevelLoad();
+  if (now - _lastBoost < kBoostSoundGap) return;
+  _lastBoost = now;
+  SoundManager::PlayThrow();
+  SoundManager::VibrateSelection();
 }
 
 void Level49Controller::HideHint() {

@@ -22,6 +22,7 @@ class Level49Controller : public LevelWithJetTouch {
   static constexpr float kLimitBeyondLeft = 1.5f;
   static constexpr float kBorderBeyondLeft = 0.3f;
   static constexpr float kHintHeight = 2.4f;  // above the jet, below the high star's path
+  static constexpr double kBoostSoundGap = 0.35;  // seconds between two boost sounds at most
 
   Level49Controller() : LevelWithJetTouch("Level49") {}
 
@@ -54,6 +55,7 @@ class Level49Controller : public LevelWithJetTouch {
   void HideHint();
   engine::Ref<Goal49Controller> _star;
   int _starsCreated = 0;
+  double _lastBoost = -1;
 };
 
 }  // namespace game

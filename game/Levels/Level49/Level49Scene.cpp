@@ -23,6 +23,7 @@ constexpr int kTiles = 4;  // 12 units each: the widest screen still sees three 
 constexpr float kTileHeight = 14;
 constexpr float kStarSpeed = 5;
 constexpr float kJetClimb = 4;
+constexpr float kJetHalfHeight = 0.8f;
 constexpr int kJetOrder = 50;
 
 SceneObject* BuildStar() {
@@ -65,6 +66,7 @@ void BuildScene() {
   SceneObject* body = MakeObject({.name = "Body", .parent = jet, .sprite = "Levels/Level49/jet", .order = kJetOrder});
   auto* player = jet->AddComponent<Player49Controller>();
   player->HeightSpeed = kJetClimb;
+  player->BottomClearance = kJetHalfHeight;  // the jet skims the hills, never sinks into the edge
   player->moveSpeed = 0;  // the world comes to the jet: the stars and the strip move left
   player->Body = body;
   player->Flame = jet->transform().Find("Flame") ? &jet->transform().Find("Flame")->sceneObject() : nullptr;
