@@ -50,10 +50,6 @@ void BuildScene() {
                                     .sprite = "Levels/Level49/sky", .sortingLayer = "Background", .order = 1,
                                     .layer = "NPC", .collider = Fit::Box, .trigger = true,
                                     .colliderSize = {0.2f, kTileHeight}, .colliderOffset = {5.9f, 0}});
-    // A hair wider copy behind each tile hides the sub-pixel gap some renderers leave between
-    // neighbours; the tile itself keeps the exact width the strip steps by.
-    MakeObject({.name = "Bleed", .parent = tile, .scale = {1.006f, 1, 1}, .sprite = "Levels/Level49/sky",
-                .sortingLayer = "Background"});
     c->Tiles.emplace_back(tile);
   }
   c->CurrentBackground = c->Tiles.back();
