@@ -7,13 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/haptics/haptics.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/Levels/Level49/Goal49Controller.h"
 #include "game/Levels/Level49/Level49Controller.h"
 #include "game/Levels/Level49/Player49Controller.h"
+#include "game/Models/SoundManager.h"
 #include "game/Testing/MiniGameHarness.h"
+#include "game/Testing/SoundTesting.h"
 #include "tests/support/held.h"
 
 using namespace game;
@@ -32,7 +37,8 @@ const Vec3 kTouch{0, 0, 0};  // mid-screen, far from the menu button
 
 struct Game {
   explicit Game(Shape shape = kShapes[0], uint64_t seed = 1)
-      : h(HarnessOptions::For("Level49").WithSeed(seed).WithSize(shape.w, shape.h).InWorldRun()) {
+      : Game(HarnessOptions::For("Level49").WithSeed(seed).WithSize(shape.w, shape.h).InWorldRun()) {}
+  explicit Game(HarnessOptions options) : h(std::move(options)) {
     h.Step();
     level = h.ControllerAs<Level49Controller>();
     jet = dynamic_cast<Player49Controller*>(level->Player.Get());
@@ -180,6 +186,54 @@ TEST(Level49Play, TheHintGoesAtTheFirstTouchAndOnlyTheFirstFingerSteers) {
   g.Hold(false);
   g.h.Step();
   EXPECT_FALSE(g.jet->IsTouched);
+}
+
+// Listens for one clip: the rising edges of the effects source while only `slot` can sound.
+struct Ears {
+  Ears(SoundManager& sm, game::testkit::ClipSlot slot) : source(sm.EffectsSource.Get()) {
+    std::vector<int16_t> blip(441, 8000);  // 10 ms
+    ok = game::testkit::SilenceAllClipsBut(sm, slot, engine::AudioClip::FromPcm16("blip", 44100, 1, blip));
+  }
+  void Listen() {
+    bool now = source->IsPlaying();
+    heard += now && !was;
+    was = now;
+  }
+  engine::AudioSource* source;
+  bool ok = false, was = false;
+  int heard = 0;
+};
+
+TEST(Level49Play, EachCatchRingsTheCoinWithALightTapAndEachBoostWhooshes) {
+  for (auto [slot, name] : {std::pair{&SoundManager::Coin, "coin"}, std::pair{&SoundManager::Throw, "whoosh"}}) {
+    auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
+    engine::RecordingHaptics* haptics = backend.get();
+    engine::HapticsService service(std::move(backend));
+    Game g(HarnessOptions::For("Level49").InWorldRun().WithSoundManager());
+    Ears ears(*SoundManager::Instance, slot);
+    ASSERT_TRUE(ears.ok) << name;
+    int presses = 0;
+    for (int i = 0; i < 20 * 60 && !g.h.Outcome(); ++i) {
+      bool was = g.holding;
+      g.Pilot(1.0f / 60);
+      presses += g.holding && !was;
+      ears.Listen();
+    }
+    ASSERT_EQ(g.h.Outcome(), true);
+    int light = 0, ticks = 0;
+    for (const auto& c : haptics->calls) {
+      light += c.call == engine::RecordingHaptics::Call::Haptic && c.type == engine::HapticType::LightImpact;
+      ticks += c.call == engine::RecordingHaptics::Call::Haptic && c.type == engine::HapticType::Selection;
+    }
+    EXPECT_EQ(light, 2) << "one light tap per star";
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, presses);
+    if (name == std::string("coin")) EXPECT_EQ(ears.heard, 2) << "one coin per star";
+    if (name == std::string("whoosh")) {
+      EXPECT_GE(ears.heard, 1);
+      EXPECT_LE(ears.heard, presses) << "at most one whoosh per press";
+    }
+  }
 }
 
 }  // namespace
