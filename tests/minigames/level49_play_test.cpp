@@ -9,10 +9,12 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/haptics/haptics.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/Controllers/BaseController.h"
 #include "game/Levels/Level49/Goal49Controller.h"
 #include "game/Levels/Level49/Level49Controller.h"
 #include "game/Levels/Level49/Player49Controller.h"
@@ -98,6 +100,9 @@ TEST(Level49Play, APilotCatchesTheLowStarThenTheHighOneAndWinsOnEveryShape) {
     ASSERT_NE(g.h.Run(), nullptr);
     EXPECT_EQ(g.h.Run()->LatestResult, true);
     EXPECT_EQ(g.h.Run()->LatestWinResult, 0);
+    g.h.StepSeconds(3);
+    EXPECT_EQ(engine::Engine::Get().ActiveSceneName(), BaseController::CutSceneTutorialTransitionName)
+        << s.name << ": the run goes on";
   }
 }
 
