@@ -50,6 +50,10 @@ void BuildScene() {
                                     .sprite = "Levels/Level49/sky", .sortingLayer = "Background", .order = 1,
                                     .layer = "NPC", .collider = Fit::Box, .trigger = true,
                                     .colliderSize = {0.2f, kTileHeight}, .colliderOffset = {5.9f, 0}});
+    // Some renderers leave a hairline between neighbours; a sliver of the strip's own left edge
+    // behind each join fills it, for a fraction of the cost of a second tile.
+    MakeObject({.name = "Seam", .parent = tile, .position = {6, 0, 0}, .sprite = "Levels/Level49/sky_seam",
+                .sortingLayer = "Background"});
     c->Tiles.emplace_back(tile);
   }
   c->CurrentBackground = c->Tiles.back();
