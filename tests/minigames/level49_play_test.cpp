@@ -20,6 +20,7 @@
 #include "game/Levels/Level49/Player49Controller.h"
 #include "game/Models/SoundManager.h"
 #include "game/Testing/MiniGameHarness.h"
+#include "game/Testing/RandomPlayer.h"
 #include "game/Testing/SoundTesting.h"
 #include "tests/support/held.h"
 
@@ -191,6 +192,27 @@ TEST(Level49Play, TheHintGoesAtTheFirstTouchAndOnlyTheFirstFingerSteers) {
   g.Hold(false);
   g.h.Step();
   EXPECT_FALSE(g.jet->IsTouched);
+}
+
+TEST(Level49Play, RandomPlayersOnManySeedsMeetOneStarAtATimeAtItsOwnHeight) {
+  int won = 0;
+  for (uint64_t seed = 1; seed <= 24; ++seed) {
+    Game g(kShapes[seed % 4], seed);
+    testkit::RandomPlayer player(g.h, seed);
+    for (int i = 0; i < 40 * 60 && !g.h.Outcome(); ++i) {
+      player.Act();
+      g.h.Step();
+      auto stars = engine::FindObjectsOfType<Goal49Controller>();
+      ASSERT_LE(stars.size(), 1u) << "seed " << seed;
+      if (stars.empty() || g.h.Outcome()) continue;
+      ASSERT_LT(g.level->_currentPos, 2);
+      EXPECT_FLOAT_EQ(stars[0]->transform().Position().y, g.level->_pos[static_cast<size_t>(g.level->_currentPos)])
+          << "seed " << seed;
+    }
+    EXPECT_NE(g.h.Outcome(), false) << "seed " << seed << ": nothing loses";
+    won += g.h.Outcome() == true;
+  }
+  EXPECT_GT(won, 0) << "a lucky random player sometimes catches both";
 }
 
 // Listens for one clip: the rising edges of the effects source while only `slot` can sound.
