@@ -3,6 +3,7 @@
 #include "game/Levels/Level16/Level16Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
+#include "game/Levels/Level49/Level49Scene.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level16", RegisterLevel16},
     {"Level21", RegisterLevel21},
     {"Level48", RegisterLevel48},
+    {"Level49", RegisterLevel49},
 };
 }  // namespace
 

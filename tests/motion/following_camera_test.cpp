@@ -97,21 +97,28 @@ TEST_F(CameraTest, CoversLerpTimesFrameTimeOfTheWayAndJumpsOnLongFrames) {
   ExpectNear(Cam(cam), {19, 8, -10}, "a long frame lands on the target, never beyond");
 }
 
-TEST_F(CameraTest, EachCameraFollowsOnlyItsOwnAxes) {
-  auto* x = Scene<CameraXController>([](auto& c) { c.LerpValue = 60, c.Margin = 1; });
-  Frame(0);
-  player->transform().SetPosition({0, 5, 0});
-  Frame();
-  ExpectNear(Cam(x), {1, -4, -10}, "x follows x; y stays where it was placed");
-}
-
-TEST(FollowingCamera, YFollowsOnlyY) {
-  CameraRig t;
-  auto* y = t.Scene<CameraYController>([](auto& c) { c.LerpValue = 60, c.Margin = 1; });
-  t.Frame(0);
-  t.player->transform().SetPosition({0, 5, 0});
-  t.Frame();
-  ExpectNear(t.Cam(y), {7, 6, -10}, "y follows y; x stays where it was placed");
+TEST(FollowingCamera, EachFollowsOnlyItsOwnAxis) {
+  struct Row {
+    const char* name;
+    std::function<engine::Behaviour*(CameraRig&)> make;
+    Vec3 after;  // one frame after the player jumps to (0, 5)
+  };
+  const Row rows[] = {
+      {"x follows x; y stays where it was placed",
+       [](CameraRig& t) { return t.Scene<CameraXController>([](auto& c) { c.LerpValue = 60, c.Margin = 1; }); },
+       {1, -4, -10}},
+      {"y follows y; x stays where it was placed",
+       [](CameraRig& t) { return t.Scene<CameraYController>([](auto& c) { c.LerpValue = 60, c.Margin = 1; }); },
+       {7, 6, -10}},
+  };
+  for (const Row& r : rows) {
+    CameraRig t;
+    engine::Behaviour* cam = r.make(t);
+    t.Frame(0);
+    t.player->transform().SetPosition({0, 5, 0});
+    t.Frame();
+    ExpectNear(t.Cam(cam), r.after, r.name);
+  }
 }
 
 TEST_F(CameraTest, PointCameraWaitsForTheMiniGame) {
