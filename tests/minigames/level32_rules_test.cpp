@@ -61,19 +61,25 @@ TEST(Level32Rules, APlatformWithoutChildrenKeepsTheRunnerWhereItLandsAndSaysSo) 
   game::testkit::LogCapture log("has no children");
   MiniGameHarness h(Options("Easy", 1));
   testsupport::Held<Runner32Controller> r = RunnerOf();
-  ASSERT_TRUE(WaitAtFirstEnd(h, r));
-  // A bare trigger named "1": its own object is the platform, and it has no children.
-  SceneObject* bare = TriggerAtRunner("1", r);
-  h.Step(2);
-  ASSERT_EQ(r->_platform.Get(), bare);
-  float landed = r->transform().LocalPosition().x;
+  // A bare ledge named "1" beside the stairs: solid, its own entry trigger, nothing on it to
+  // mark how far it reaches. The runner is dropped onto it before it meets the first platform.
+  SceneObject* bare = engine::CreateObject("1");
+  bare->SetLayer(r->P1->Layer());
+  bare->transform().SetPosition({-7.6f, -2, 0});
+  bare->AddComponent<engine::BoxCollider2D>()->SetSize({2, 1});
+  auto* entry = bare->AddComponent<engine::BoxCollider2D>();
+  entry->SetSize({2, 0.3f});
+  entry->SetOffset({0, 0.65f});
+  entry->SetTrigger(true);
+  r->transform().SetPosition({-7.6f, -0.5f, 0});
+  ASSERT_TRUE(StepUntil(h, 2, [&] { return r->_platform.Get() == bare; }));
+  const float landed = r->transform().LocalPosition().x;
   EXPECT_FLOAT_EQ(r->_runUntilPosX, landed);
-  h.StepSeconds(2);
+  EXPECT_FALSE(h.StepUntilFinished(3)) << "it stands there, neither winning nor losing";
+  EXPECT_EQ(r->_platform.Get(), bare);
   EXPECT_NEAR(r->transform().LocalPosition().x, landed, 0.05f) << "it must not walk off into the void";
+  EXPECT_FALSE(r->IsWalking());
   EXPECT_EQ(log.Count("platform '1' has no children"), 1);
-  // It has nothing to stand on there: it drops, and the fall ends the game.
-  EXPECT_TRUE(h.StepUntilFinished(5));
-  EXPECT_EQ(h.Outcome(), false);
 }
 
 TEST(Level32Rules, ATriggerNamedTwoOrThreeLeadsToThatPlatformWhateverItsOwnObject) {
@@ -84,13 +90,16 @@ TEST(Level32Rules, ATriggerNamedTwoOrThreeLeadsToThatPlatformWhateverItsOwnObjec
     ASSERT_TRUE(WaitAtFirstEnd(h, r));
     SceneObject* p1 = r->P1.Get();
     SceneObject* expected = std::string(name) == "2" ? r->P2.Get() : r->P3.Get();
-    TriggerAtRunner(name, r);
-    h.Step(2);
+    SceneObject* zone = TriggerAtRunner(name, r);
+    const Vec3 local = expected->transform().InverseTransformPoint(r->transform().Position());
+    r->OnTriggerEnter2D(*zone->GetComponent<engine::BoxCollider2D>());
     EXPECT_EQ(r->_platform.Get(), expected);
     EXPECT_EQ(r->transform().Parent(), &expected->transform());
     EXPECT_FALSE(StandingBoxEnabled(p1)) << "the platform it left no longer holds it";
     EXPECT_TRUE(StandingBoxEnabled(expected));
+    // On its surface, as far along it as it was.
     EXPECT_NEAR(r->transform().LocalPosition().y, r->offsetY, 1e-4f);
+    EXPECT_NEAR(r->transform().LocalPosition().x, local.x, 1e-4f);
   }
 }
 
@@ -149,13 +158,12 @@ TEST(Level32Rules, ARunnerThatMissesEveryPlatformLosesOnEveryScreenShape) {
     r->transform().SetPosition({-8.3f, 4, 0});  // beside the stairs: nothing below
     h.Step();
     float bottom = h.Controller()->GetBorderBottom()->transform().Position().y;
-    float lowestSeen = 100;
-    for (int i = 0; i < 60 * 10 && !h.Outcome(); ++i) {
-      lowestSeen = std::min(lowestSeen, r->transform().Position().y);
-      h.Step();
-    }
+    const float halfHeight = r->Renderer->LocalSize().y * level32::kCatScale / 2;
+    ASSERT_FALSE(h.StepUntilFinished(0.5f));
+    EXPECT_GT(r->transform().Position().y - halfHeight, bottom) << "not yet below the bottom edge: the game goes on";
+    ASSERT_TRUE(h.StepUntilFinished(10));
     ASSERT_EQ(h.Outcome(), false);
-    EXPECT_LT(lowestSeen, bottom - Runner32Controller::FallMargin + 0.2f) << "ended before it was out of sight";
+    EXPECT_LT(r->transform().Position().y + halfHeight, bottom) << "ended before it was out of sight";
     EXPECT_EQ(h.Run()->LatestResult, false);
   }
 }
@@ -189,8 +197,9 @@ TEST(Level32Platforms, AllFollowTheTiltTogetherAndStopAtTheirLimit) {
       {"lean 30 left", Sensor::Accelerometer, [](MiniGameHarness& h) { Lean(h, -30); }, 15},
       {"lean 100 right", Sensor::Accelerometer, [](MiniGameHarness& h) { Lean(h, 100); }, -35},
       {"key D, no gyroscope", Sensor::Accelerometer, [](MiniGameHarness& h) { h.Key(engine::Keys::D, true); }, -10.5f},
-      // A turn to the right at 1 rad/s for 0.5 s: the platforms turn half as far.
-      {"turn right", Sensor::Gyroscope, [](MiniGameHarness& h) { Lean(h, 0, -1); }, -0.5f * 57.2958f / 2},
+      // A turn to the right at 1 rad/s (57 degrees a second) for 0.5 s: the platforms turn
+      // about half as far, 30 degrees a second.
+      {"turn right", Sensor::Gyroscope, [](MiniGameHarness& h) { Lean(h, 0, -1); }, -15},
       {"turn left a long time", Sensor::Gyroscope, [](MiniGameHarness& h) { Lean(h, 0, 4); }, 35},
   };
   for (const Case& c : cases) {
