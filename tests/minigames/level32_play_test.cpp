@@ -127,21 +127,40 @@ TEST(Level32Play, LeaningHardLeftTipsTheRunnerOffAndTheFallLosesEveryVariant) {
   }
 }
 
-TEST(Level32Play, LeaningRightTooFarLaterStillLandsOnTheNextPlatformButAtTheLimitItFlies) {
-  // Up to a lean of 60 degrees (the platforms at 30) a slide only hurries the cat down the
-  // stairs; at the platforms' limit it shoots off the second one, past the third.
-  const std::pair<float, bool> cases[] = {{20, true}, {40, true}, {60, true}, {90, false}};
-  for (auto [lean, wins] : cases) {
-    SCOPED_TRACE(lean);
-    MiniGameHarness h(Options("Easy", 1));
+TEST(Level32Play, LeaningRightTooFarOrTooLongStillWalksTheCatDownTheStairs) {
+  // A first-world game must forgive a clumsy lean: however far the device leans right and for
+  // however long a desktop key is held, the platforms stop at an angle from which a slide still
+  // lands on the next one. `hold` is how long each lean lasts from a far end (0: for good).
+  struct Case {
+    const char* name;
+    Sensor sensor;
+    float degrees;
+    float hold;
+  };
+  const Case cases[] = {
+      {"lean 40", Sensor::Accelerometer, 40, 0},
+      {"lean 60", Sensor::Accelerometer, 60, 0},
+      {"lean 90", Sensor::Accelerometer, 90, 0},
+      {"key D for 0.4 s", Sensor::Gyroscope, 0, 0.4f},
+      {"key D for 1.5 s", Sensor::Gyroscope, 0, 1.5f},
+      {"key D from the start", Sensor::Gyroscope, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MiniGameHarness h(Options("Easy", 1, c.sensor));
     testsupport::Held<Runner32Controller> r = RunnerOf();
-    bool leaning = false;
+    bool leaning = c.hold < 0;
+    float leant = 0;
     for (int i = 0; i < 60 * 20 && !h.Outcome(); ++i) {
-      leaning |= StandingOn(r) == 1 && !r->IsWalking();
-      Lean(h, leaning ? lean : 0);
+      if (!leaning && r->_platform && StandingOn(r) < 3 && !r->IsWalking()) leaning = true, leant = 0;
+      if (leaning && c.hold > 0 && leant >= c.hold) leaning = false;
+      leant += 1.0f / 60;
+      if (c.sensor == Sensor::Accelerometer) Lean(h, leaning ? c.degrees : 0);
+      else h.Key(engine::Keys::D, leaning);
       h.Step();
     }
-    EXPECT_EQ(h.Outcome(), wins);
+    EXPECT_EQ(h.Outcome(), true);
+    EXPECT_FALSE(r->HasSlipped());
   }
 }
 

@@ -195,12 +195,12 @@ TEST(Level32Platforms, AllFollowTheTiltTogetherAndStopAtTheirLimit) {
   const Case cases[] = {
       {"lean 20 right", Sensor::Accelerometer, [](MiniGameHarness& h) { Lean(h, 20); }, -10},
       {"lean 30 left", Sensor::Accelerometer, [](MiniGameHarness& h) { Lean(h, -30); }, 15},
-      {"lean 100 right", Sensor::Accelerometer, [](MiniGameHarness& h) { Lean(h, 100); }, -35},
+      {"lean 100 right", Sensor::Accelerometer, [](MiniGameHarness& h) { Lean(h, 100); }, -30},
       {"key D, no gyroscope", Sensor::Accelerometer, [](MiniGameHarness& h) { h.Key(engine::Keys::D, true); }, -10.5f},
       // A turn to the right at 1 rad/s (57 degrees a second) for 0.5 s: the platforms turn
       // about half as far, 30 degrees a second.
       {"turn right", Sensor::Gyroscope, [](MiniGameHarness& h) { Lean(h, 0, -1); }, -15},
-      {"turn left a long time", Sensor::Gyroscope, [](MiniGameHarness& h) { Lean(h, 0, 4); }, 35},
+      {"turn left a long time", Sensor::Gyroscope, [](MiniGameHarness& h) { Lean(h, 0, 4); }, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

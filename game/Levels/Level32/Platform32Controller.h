@@ -13,7 +13,10 @@ class Platform32Controller : public GyroscopeController2 {
   float coefficient = 3;     // degrees a second per unit of the gyroscope's steering strength
   float FollowRatio = 0.5f;  // without a gyroscope: the share of the device's tilt
   float FollowSpeed = 90;    // without a gyroscope: degrees a second towards it
-  float MaximumAngle = 35;   // steeper than the runner's footing (it slides from about 24)
+  // Steeper than the runner's footing (it slides from about 24), so leaning back tips it off;
+  // but no steeper, or a slide down the stairs would shoot past the next platform: a key held
+  // a moment too long on the desktop would lose.
+  float MaximumAngle = 30;
   // Degrees turned between two haptic ticks while the runner is on board.
   static constexpr float TickDegrees = 3.3f;
 
