@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/time.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/Levels/Level32/Level32TiltHint.h"
 #include "game/Testing/LogCapture.h"
 #include "tests/minigames/level32_fixture.h"
@@ -201,4 +202,19 @@ TEST(Level32Play, TheHintGoesOnceTheRunnerMovesOnAndNeverShowsOnTheLastPlatform)
   }
   EXPECT_EQ(h.Outcome(), true);
   EXPECT_FALSE(shownOnThird);
+}
+
+TEST(Level32Play, TheHintStaysOnScreenWhenThePlatformIsLeantBack) {
+  MiniGameHarness h(Options("Easy", 1));
+  testsupport::Held<Runner32Controller> r = RunnerOf();
+  testsupport::Held<Level32TiltHint> hint = engine::FindObjectOfType<Level32TiltHint>();
+  ASSERT_TRUE(StepUntil(h, 10, [&] { return hint->Showing(); }));
+  // Leant back (not far enough to tip the cat off), the far end lifts the cat near the top.
+  Lean(h, -40);
+  h.StepSeconds(1);
+  ASSERT_TRUE(hint->Showing());
+  ASSERT_EQ(StandingOn(r), 1);
+  auto* picture = hint->sceneObject().GetComponent<engine::SpriteRenderer>();
+  const float top = h.Controller()->GetBorderTop()->transform().Position().y;
+  EXPECT_LE(hint->transform().Position().y + picture->LocalSize().y / 2, top);
 }

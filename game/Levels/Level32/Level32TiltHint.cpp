@@ -1,5 +1,6 @@
 #include "game/Levels/Level32/Level32TiltHint.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/time.h"
@@ -18,8 +19,12 @@ void Level32TiltHint::Update() {
   Show(_waited >= Delay);
   if (!_showing) return;
   _phase += engine::Time::DeltaTime();
-  // Level with the screen, wherever the platform leans.
-  transform().SetPosition(runner->transform().Position() + Offset);
+  // Level with the screen, wherever the platform leans, and below its top edge when the
+  // platform is leant back and lifts the runner high.
+  engine::Vec3 at = runner->transform().Position() + Offset;
+  if (engine::SceneObject* top = runner->LevelController ? runner->LevelController->GetBorderTop() : nullptr)
+    at.y = std::min(at.y, top->transform().Position().y - TopMargin);
+  transform().SetPosition(at);
   transform().SetLocalEulerAngles({0, 0, -12.0f * std::sin(_phase * 5.0f)});
 }
 

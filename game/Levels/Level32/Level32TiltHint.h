@@ -16,6 +16,7 @@ class Level32TiltHint : public engine::Behaviour {
   engine::Ref<engine::SceneObject> LastPlatform;  // no hint there: the runner walks to the goal
   float Delay = 0.7f;                             // seconds of waiting before it shows
   engine::Vec3 Offset{1.1f, 1.2f, 0};             // from the runner
+  float TopMargin = 0.55f;                        // its centre at least this far below the top edge
 
   void Update() override;
   bool Showing() const { return _showing; }
