@@ -298,3 +298,24 @@ TEST(Level32Sounds, TheDeviceTicksAsTheRunnersPlatformTurnsAndAnswersTheSlipAndT
     EXPECT_EQ(count(engine::HapticType::Warning), win ? 0 : 1);
   }
 }
+
+TEST(Level32Rules, OddFrameTimesNeitherCarryTheRunnerPastItsStopNorSpoilTheGame) {
+  MiniGameHarness h(Options("Easy", 1));
+  testsupport::Held<Runner32Controller> r = RunnerOf();
+  // A step short of its stop: a long frame must not carry it beyond.
+  ASSERT_TRUE(StepUntil(h, 6, [&] {
+    return StandingOn(r) == 1 && r->transform().LocalPosition().x > r->_runUntilPosX - 0.05f;
+  }));
+  const double odd[] = {0, 5, -1, std::nan(""), 1e9, 0.5};
+  for (double seconds : odd) {
+    SCOPED_TRACE(seconds);
+    h.App().StepWith(seconds);
+    h.Step();
+    ASSERT_EQ(StandingOn(r), 1);
+    EXPECT_LE(r->transform().LocalPosition().x, r->_runUntilPosX + 1e-4f);
+    EXPECT_TRUE(std::isfinite(r->transform().Position().y));
+  }
+  EXPECT_FALSE(h.Outcome());
+  PlayTheStairs(h, Sensor::Accelerometer);
+  EXPECT_EQ(h.Outcome(), true);
+}

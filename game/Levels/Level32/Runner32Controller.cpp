@@ -65,7 +65,9 @@ void Runner32Controller::CustomStart() {
 void Runner32Controller::CustomUpdate() {
   Vec3 local = transform().LocalPosition();
   _walking = local.x < _runUntilPosX;
-  if (_walking) transform().Translate(transform().Right() * (moveSpeed * engine::Time::DeltaTime()));
+  // A long frame (a hitch, the app coming back) ends the walk at the stop, not beyond it.
+  if (_walking)
+    transform().Translate(transform().Right() * std::min(moveSpeed * engine::Time::DeltaTime(), _runUntilPosX - local.x));
   if (SceneObject* platform = _platform.Get()) transform().SetRotation(platform->transform().Rotation());
   ShowFrame(_walking);
 
