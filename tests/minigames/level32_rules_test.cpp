@@ -1,7 +1,7 @@
 // The runner's rules one at a time: how far it walks on a platform (and on one that marks no
 // extent), which platform a numbered trigger leads to, its height measured once, a trigger of
-// its own platform met again, a fall from anywhere on any screen shape, the platforms' tilt,
-// and what is heard and felt.
+// its own platform met again, a fall from anywhere on any screen shape, odd frame times, the
+// platforms' tilt, and what is heard and felt.
 #include <memory>
 
 #include "engine/core/time.h"
