@@ -2,6 +2,7 @@
 
 #include "game/Levels/Level16/Level16Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
+#include "game/Levels/Level32/Level32Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
 #include "game/Levels/Level49/Level49Scene.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr MiniGameEntry kMiniGames[] = {
     {"Level16", RegisterLevel16},
     {"Level21", RegisterLevel21},
+    {"Level32", RegisterLevel32},
     {"Level48", RegisterLevel48},
     {"Level49", RegisterLevel49},
 };
