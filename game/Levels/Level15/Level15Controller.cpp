@@ -14,15 +14,14 @@ VariantTable Level15Controller::Variants() {
 
 void Level15Controller::CustomUpdate() {
   // A desktop player jumps with the space bar as with a click.
-  if (engine::Input::GetKeyDown(engine::Keys::Space) && !IsPause() && !IsFinish())
+  if (engine::Input::GetKeyDown(engine::Keys::Space) && !IsPause())
     if (Player15Controller* runner = Runner.Get()) runner->HandleTouchBegin(MouseFingerId, {});
   PlaceObstacles();
 }
 
 void Level15Controller::HandleTouchBegin(int touchFingerId, Vec3 touchPosition) {
-  // The menu button and the pause overlay have already taken their taps; after the end the
-  // runner hears none.
-  if (IsFinish()) return;
+  // The menu button and the pause overlay have already taken their taps; the runner itself
+  // turns away those after the end.
   if (Player15Controller* runner = Runner.Get()) runner->HandleTouchBegin(touchFingerId, touchPosition);
 }
 

@@ -13,12 +13,6 @@ namespace game {
 
 using engine::Tween;
 
-namespace {
-// A contact only counts as landing when the runner is not on its way up: on the step it takes
-// off it may still brush the next ground block, and that must not give it a second jump.
-constexpr float kRisingSpeed = 0.5f;
-}  // namespace
-
 void Player15Controller::CustomAwake() {
   moveSpeed = _currentSpeed = kRunSpeed;
   _defaultFrameSeconds = FrameSeconds;
@@ -57,16 +51,10 @@ bool Player15Controller::Finished() const {
   return level && level->IsFinish();
 }
 
-void Player15Controller::CollisionObjectLayer(const engine::Collision2D& collision) {
-  if (canJump) return;
-  const engine::Rigidbody2D* body = RigidBody.Get();
-  if (body && body->Velocity().y > kRisingSpeed) return;
-  // Ground under the feet, not a block's side.
-  bool fromBelow = collision.contacts.empty();
-  for (const engine::ContactPoint2D& c : collision.contacts) fromBelow |= c.normal.y > 0.5f;
-  if (!fromBelow) return;
+void Player15Controller::CollisionObjectLayer(const engine::Collision2D& /*collision*/) {
+  // Running on, each next ground block reports a contact too; only a landing puffs.
+  if (!canJump) Puff(0.6f);
   canJump = true;
-  Puff(0.6f);
 }
 
 void Player15Controller::CollisionBadLayer(const engine::Collision2D& collision) {
