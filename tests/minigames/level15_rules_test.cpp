@@ -99,23 +99,25 @@ TEST(Level15Jump, TheSpaceBarJumpsLikeATapButNotWhilePausedNorAfterTheEnd) {
 }
 
 TEST(Level15Jump, TapsOnTheMenuButtonThePauseAndAfterTheEndNeverMakeTheCatJump) {
-  Race race("Easy", 9);
-  race.h.StepSeconds(1.5f);
-  ASSERT_TRUE(race.level->_menuObject);
-  race.h.TapWorld(MenuButton(race));
-  race.h.Step(2);
-  ASSERT_TRUE(race.level->IsPause());
-  EXPECT_TRUE(race.runner->canJump) << "the menu button's tap made the cat jump";
-  race.Tap();
-  race.h.Step(2);
-  EXPECT_TRUE(race.runner->canJump) << "a tap on the pause overlay made the cat jump";
-  SceneObject* play = engine::Find(BaseLevelController::PlayButtonName);
-  ASSERT_NE(play, nullptr);
-  race.h.TapWorld(play->transform().Position());
-  race.h.Step(2);
-  ASSERT_FALSE(race.level->IsPause());
-  EXPECT_TRUE(race.runner->canJump) << "the resume button's tap made the cat jump";
-  EXPECT_NEAR(race.VerticalSpeed(), 0, 0.1f);
+  {
+    Race race("Easy", 9);
+    race.h.StepSeconds(1.5f);
+    ASSERT_TRUE(race.level->_menuObject);
+    race.h.TapWorld(MenuButton(race));
+    race.h.Step(2);
+    ASSERT_TRUE(race.level->IsPause());
+    EXPECT_TRUE(race.runner->canJump) << "the menu button's tap made the cat jump";
+    race.Tap();
+    race.h.Step(2);
+    EXPECT_TRUE(race.runner->canJump) << "a tap on the pause overlay made the cat jump";
+    SceneObject* play = engine::Find(BaseLevelController::PlayButtonName);
+    ASSERT_NE(play, nullptr);
+    race.h.TapWorld(play->transform().Position());
+    race.h.Step(2);
+    ASSERT_FALSE(race.level->IsPause());
+    EXPECT_TRUE(race.runner->canJump) << "the resume button's tap made the cat jump";
+    EXPECT_NEAR(race.VerticalSpeed(), 0, 0.1f);
+  }
   // After the end, in a world run (under the wipe) and on its own (until it starts again).
   for (bool inRun : {true, false}) {
     Race ended("Easy", 9, inRun ? std::optional<WorldRunContext>(WorldRunContext{}) : std::nullopt);
