@@ -28,6 +28,7 @@ constexpr float kSurfaceY = -2.5f;
 constexpr float kTileTopAboveSurface = 1.0f;
 // The track tile is 5.6 tall; its feet line is 1 below its top edge.
 constexpr float kTileCentreBelowSurface = 1.8f;
+constexpr float kTileOverlap = 1.03f;
 // Ground blocks from the recycler, behind the left edge of the widest screen, to well past the
 // right edge of it.
 constexpr float kRecyclerX = -15.5f;
@@ -71,8 +72,12 @@ SceneObject* BuildGround(Level15Controller* c, float cameraX) {
     // cat never reaches); its top is what the cat runs on ("Object").
     SceneObject* block = MakeObject({.name = "Block" + std::to_string(i), .parent = row,
                                      .position = {firstX + static_cast<float>(i), -kTileCentreBelowSurface, 0},
-                                     .sprite = "Levels/Level15/track", .order = kTrackOrder, .layer = "NPC",
-                                     .collider = Fit::Box, .trigger = true, .colliderSize = {0.9f, 1.0f}});
+                                     .layer = "NPC", .collider = Fit::Box, .trigger = true,
+                                     .colliderSize = {0.9f, 1.0f}});
+    // The picture overlaps its neighbours a little: where a unit is not a whole number of
+    // pixels (4:3), tiles laid edge to edge leave hairlines of sky between them.
+    MakeObject({.name = "Tile", .parent = block, .scale = {kTileOverlap, 1, 1}, .sprite = "Levels/Level15/track",
+                .order = kTrackOrder});
     MakeObject({.name = "Surface", .parent = block, .position = {0, kTileCentreBelowSurface - 0.25f, 0},
                 .layer = "Object", .collider = Fit::Box, .colliderSize = {1.0f, 0.5f}});
     last = block;
