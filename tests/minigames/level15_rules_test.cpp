@@ -11,6 +11,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/Levels/Level15/Background15Controller.h"
+#include "game/Levels/Level15/Hint15Controller.h"
 #include "game/Models/SoundManager.h"
 #include "game/Testing/SoundTesting.h"
 #include "tests/minigames/level15_fixture.h"
@@ -364,4 +365,57 @@ TEST(Level15Feedback, CrossingTheFinishLineFeelsLikeSuccess) {
   for (const auto& e : haptics->calls)
     success += e.call == engine::RecordingHaptics::Call::Haptic && e.type == engine::HapticType::Success;
   EXPECT_EQ(success, 1);
+}
+
+// ---------------------------------------------------------------- the tap hint
+
+TEST(Level15Hint, APlayerWhoTapsWhenTheHintShowsClearsTheHurdleAndIsNotShownItAgain) {
+  for (const char* variant : kVariants) {
+    Race race(variant, 19);
+    auto* hint = engine::FindObjectOfType<Hint15Controller>();
+    ASSERT_NE(hint, nullptr);
+    int taps = 0;
+    for (int i = 0; i < 60 * 5 && !hint->Learnt(); ++i) {
+      if (hint->Shown()) {
+        const float d = race.NextHurdle().value_or(-100) - race.RunnerX();
+        EXPECT_TRUE(d >= Hint15Controller::kNearest - 0.1f && d <= Hint15Controller::kFarthest + 0.1f) << d;
+        // Taps at once, as a new player would.
+        race.Tap();
+        ++taps;
+      }
+      race.h.Step();
+    }
+    EXPECT_EQ(taps, 1) << variant;
+    ASSERT_TRUE(hint->Learnt()) << variant;
+    EXPECT_EQ(race.level->_count, 2) << "the first hurdle was knocked over";
+    EXPECT_EQ(race.HurdleXs().size(), 2u);
+    // The rest of the race is the player's own.
+    for (int i = 0; i < 60 * 20 && !race.h.Outcome(); ++i) {
+      race.JumpFrame();
+      EXPECT_FALSE(hint->Shown());
+    }
+    EXPECT_EQ(race.h.Outcome(), true) << variant;
+  }
+}
+
+TEST(Level15Hint, WhileNoHurdleIsClearedItComesBackForEachOneAndGoesInTheAir) {
+  Race race("Easy", 20);
+  auto* hint = engine::FindObjectOfType<Hint15Controller>();
+  ASSERT_NE(hint, nullptr);
+  // Nobody taps: shown for a moment before each hurdle.
+  int appearances = 0;
+  bool was = false;
+  for (int i = 0; i < 60 * 9; ++i) {
+    race.h.Step();
+    appearances += hint->Shown() && !was;
+    was = hint->Shown();
+  }
+  EXPECT_EQ(appearances, 3);
+  EXPECT_FALSE(hint->Learnt());
+  // A jump too early: gone while the cat is in the air, and still to learn.
+  while (!hint->Shown()) race.h.Step();
+  race.h.Step(3);
+  race.Tap();
+  race.h.Step();
+  EXPECT_FALSE(hint->Shown());
 }

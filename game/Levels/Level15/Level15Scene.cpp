@@ -8,12 +8,14 @@
 #include "engine/render/flipbook.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/Controllers/TiltSensors.h"
 #include "game/CutScenes/CoverView.h"
 #include "game/Levels/Kit/MiniGameScene.h"
 #include "game/Levels/Kit/ObjectDef.h"
 #include "game/Levels/Level15/Background15Controller.h"
 #include "game/Levels/Level15/Camera15Controller.h"
 #include "game/Levels/Level15/Enemy15Controller.h"
+#include "game/Levels/Level15/Hint15Controller.h"
 #include "game/Levels/Level15/Level15Controller.h"
 #include "game/Levels/Level15/Limit15Controller.h"
 #include "game/Levels/Level15/Player15Controller.h"
@@ -42,7 +44,7 @@ constexpr float kStandsWidth = 18;
 constexpr int kStandsCopies = 3;
 
 constexpr int kTrackOrder = 0, kBandOrder = 5, kFlagOrder = 8, kRivalOrder = 10, kHurdleOrder = 20,
-              kRunnerOrder = 50;
+              kRunnerOrder = 50, kHintOrder = 70;
 
 SceneObject* BuildHurdle() {
   // Centred half a unit above the feet line, where the controller puts it; the trigger is the
@@ -133,6 +135,26 @@ void BuildRival() {
   rival->AddComponent<Enemy15Controller>();
 }
 
+void BuildHint(Level15Controller* c, Player15Controller* runner) {
+  // The finger of the touch help, or the mouse on a desktop, pressing in a loop.
+  const char* frames = tilt::SimulatedDevice() ? "Icons/mouse" : "Icons/tap";
+  SceneObject* hint = MakeObject({.name = "JumpHint"});
+  // On a plate of its own, so that it stands out against the crowd.
+  SceneObject* icon = MakeObject({.name = "JumpHintIcon", .parent = hint, .scale = {1.15f, 1.15f, 1},
+                                  .sprite = "UI/button_round", .order = kHintOrder, .active = false});
+  SceneObject* finger = MakeObject({.name = "Press", .parent = icon, .position = {0, 0.02f, 0},
+                                    .scale = {0.62f, 0.62f, 1}, .sprite = std::string(frames) + "/00",
+                                    .order = kHintOrder + 1});
+  auto* press = finger->AddComponent<engine::FlipbookAnimation>();
+  press->frames = engine::Sprites::Frames(frames);
+  press->frameSeconds = 0.14f;
+  press->loop = true;
+  auto* teach = hint->AddComponent<Hint15Controller>();
+  teach->Level = c;
+  teach->Runner = runner;
+  teach->Icon = icon;
+}
+
 void BuildScene() {
   const float cameraX = kRunnerStartX + 2;
   auto scene = MakeMiniGameScene<Level15Controller>({.position = {cameraX, 0, -10},
@@ -160,6 +182,7 @@ void BuildScene() {
 
   BuildRival();
   c->Runner = BuildRunner()->GetComponent<Player15Controller>();
+  BuildHint(c, c->Runner.Get());
 }
 
 }  // namespace
