@@ -9,7 +9,6 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/Controllers/TiltSensors.h"
-#include "game/CutScenes/CoverView.h"
 #include "game/Levels/Kit/MiniGameScene.h"
 #include "game/Levels/Kit/ObjectDef.h"
 #include "game/Levels/Level15/Background15Controller.h"
@@ -42,6 +41,9 @@ constexpr float kRunnerStartX = -2;
 // The stands strip and how many copies of it keep the view covered as they drift.
 constexpr float kStandsWidth = 18;
 constexpr int kStandsCopies = 3;
+// Wider than the widest phone's view.
+constexpr float kSkyWidth = 40;
+constexpr float kFarReach = 20;
 
 constexpr int kTrackOrder = 0, kBandOrder = 5, kFlagOrder = 8, kRivalOrder = 10, kHurdleOrder = 20,
               kRunnerOrder = 50, kHintOrder = 70;
@@ -90,11 +92,19 @@ SceneObject* BuildGround(Level15Controller* c, float cameraX) {
 }
 
 void BuildBackdrop(SceneObject* camera) {
-  SceneObject* sky = MakeObject({.name = "Sky", .parent = camera, .position = {0, 0, 20},
-                                 .sprite = "Backgrounds/sky", .sortingLayer = "Background"});
-  sky->AddComponent<CoverView>()->size = {18, 10};
   // The stands' foot meets the track tile's top edge.
   const float standsY = kSurfaceY + kTileTopAboveSurface + 2.8f;
+  // Only a band of sky shows above the stands on a landscape screen: a flat strip of the sky's
+  // top colour, not a whole sky drawn behind everything. It and the infield under the track
+  // reach far up and down for a phone held upright.
+  const float standsTop = standsY + 2.8f;
+  MakeObject({.name = "Sky", .parent = camera, .position = {0, standsTop - 0.2f + kFarReach / 2, 20},
+              .scale = {kSkyWidth / 0.16f, kFarReach / 0.16f, 1}, .sprite = "Effects/white_square",
+              .sortingLayer = "Background", .color = engine::Color::Hex(0x5BB8F0)});
+  const float tileBottom = kSurfaceY - kTileCentreBelowSurface - 2.8f;
+  MakeObject({.name = "Infield", .parent = camera, .position = {0, tileBottom + 0.1f - kFarReach / 2, 20},
+              .scale = {kSkyWidth / 0.16f, kFarReach / 0.16f, 1}, .sprite = "Effects/white_square",
+              .sortingLayer = "Background", .color = engine::Color::Hex(0x6FBE43)});
   for (int i = 0; i < kStandsCopies; ++i) {
     SceneObject* stands = MakeObject({.name = "Stands" + std::to_string(i), .parent = camera,
                                       .position = {(static_cast<float>(i) - 1) * kStandsWidth, standsY, 15},
@@ -158,7 +168,7 @@ void BuildHint(Level15Controller* c, Player15Controller* runner) {
 void BuildScene() {
   const float cameraX = kRunnerStartX + 2;
   auto scene = MakeMiniGameScene<Level15Controller>({.position = {cameraX, 0, -10},
-                                                     .background = engine::Color::Hex(0xC6ECFF)});
+                                                     .background = engine::Color::Hex(0x5BB8F0)});
   Level15Controller* c = scene.controller;
   SceneObject* camera = scene.frame.cameraObject;
   camera->AddComponent<Camera15Controller>();
