@@ -347,10 +347,14 @@ TEST(Level15Feedback, ABoingForEachJumpAClonkForEachKnockAndTheirHaptics) {
     }
     EXPECT_EQ(heard, c.expectHeard);
     if (c.jumps) EXPECT_EQ(jumps, 1);
-    int heavy = 0;
-    for (const auto& e : haptics->calls) heavy += e.call == engine::RecordingHaptics::Call::Haptic &&
-                                                  e.type == engine::HapticType::HeavyImpact;
+    int heavy = 0, light = 0;
+    for (const auto& e : haptics->calls) {
+      if (e.call != engine::RecordingHaptics::Call::Haptic) continue;
+      heavy += e.type == engine::HapticType::HeavyImpact;
+      light += e.type == engine::HapticType::LightImpact;
+    }
     EXPECT_EQ(heavy, c.jumps ? 0 : 1) << "one heavy knock for the hurdle run into";
+    EXPECT_EQ(light, jumps) << "one light push per take-off";
   }
 }
 

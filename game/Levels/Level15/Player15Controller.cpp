@@ -37,6 +37,8 @@ void Player15Controller::CustomUpdate() {
 void Player15Controller::HandleTouchBegin(int /*touchFingerId*/, Vec3 /*touchPosition*/) {
   if (!canJump || Finished()) return;
   SoundManager::PlayJump();
+  // A light push under the finger as the cat takes off.
+  SoundManager::VibrateLightImpact();
   Jump();
 }
 
