@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "tests/minigames/level15_fixture.h"
@@ -17,6 +18,8 @@ struct DrawCase {
   std::optional<WorldRunContext> run;
   double easyShare;  // expected share of Easy; the rest is Medium
 };
+
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.what; }
 
 class Level15Draws : public testing::TestWithParam<DrawCase> {};
 
@@ -42,7 +45,7 @@ TEST_P(Level15Draws, TheVariantFollowsTheRunsProgressAndEveryAllowedOneComesUp) 
 // World 4 opens with the race and plays easy variants up to its first mini-game only. Past the
 // easy part Medium is drawn alone, with Easy added one time in five: Easy one draw in ten.
 INSTANTIATE_TEST_SUITE_P(
-    Runs, Level15Draws,
+    Level15, Level15Draws,
     testing::Values(DrawCase{"alone", std::nullopt, 0.5},
                     DrawCase{"world4first", WorldRunContext{.Index = 0, .IndexLevelEasy = 0}, 1.0},
                     DrawCase{"easypart", WorldRunContext{.Index = 2, .IndexLevelEasy = 3}, 1.0},
