@@ -231,11 +231,9 @@ TEST(Level15Track, TheGroundNeverEndsAndHurdlesComeFromOutOfSightOnEveryShape) {
         seen.push_back(x);
       }
       if (frame % 30 != 0) continue;
+      // The blocks carry their number in their name.
       std::vector<float> blocks;
-      for (SceneObject* b : race.Placed("Block")) blocks.push_back(b->transform().Position().x);
-      // Blocks carry a number in their name; gather them by their Surface instead.
       SceneObject* row = race.level->BorderHorizontal.Get();
-      blocks.clear();
       for (int i = 0; i < row->transform().ChildCount(); ++i) {
         SceneObject* o = &row->transform().GetChild(i)->sceneObject();
         if (o->Name().rfind("Block", 0) == 0) blocks.push_back(o->transform().Position().x);
@@ -290,7 +288,6 @@ TEST(Level15Track, TheStandsDriftSlowlyAndAlwaysCoverTheWidestView) {
   for (int frame = 0; frame < 60 * 120; ++frame) {
     race.h.Step();
     if (frame % 60 != 0) continue;
-    float lo = 1e9f, hi = -1e9f;
     std::vector<std::pair<float, float>> spans;
     for (const char* name : {"Stands0", "Stands1", "Stands2"}) {
       engine::Bounds s = engine::Find(name)->GetComponent<engine::SpriteRenderer>()->WorldBounds();
@@ -298,9 +295,8 @@ TEST(Level15Track, TheStandsDriftSlowlyAndAlwaysCoverTheWidestView) {
     }
     std::sort(spans.begin(), spans.end());
     for (size_t i = 1; i < spans.size(); ++i) ASSERT_LE(spans[i].first, spans[i - 1].second + 1e-3f) << "a gap";
-    lo = spans.front().first, hi = spans.back().second;
-    EXPECT_LE(lo, cam->transform().Position().x - cam->HalfWidth());
-    EXPECT_GE(hi, cam->transform().Position().x + cam->HalfWidth());
+    EXPECT_LE(spans.front().first, cam->transform().Position().x - cam->HalfWidth());
+    EXPECT_GE(spans.back().second, cam->transform().Position().x + cam->HalfWidth());
   }
 }
 
