@@ -31,6 +31,7 @@ constexpr Vec3 kPivot{0, 2.35f, 0};
 constexpr float kBeamLength = 9, kBeamTop = 0.9f, kBeamBottom = 3.4f;
 // Where the cow grazes: about 50 degrees to the side, well inside the beam's reach.
 constexpr float kCowX = -5.6f;
+constexpr float kCowScale = 1.2f;
 
 void MakeScenery(Level29Controller* c) {
   SceneObject* sky = MakeObject({.name = "Sky", .position = {0, 0, 20}, .scale = {1.5f, 1.5f, 1},
@@ -94,10 +95,12 @@ Player29Controller* MakeSaucer() {
 }
 
 void MakeCow() {
-  Vec2 size = Sprites::Get("Levels/Level29/cow_graze/00") ? Sprites::Get("Levels/Level29/cow_graze/00")->Size() : Vec2{2, 1.4f};
+  engine::SpritePtr first = Sprites::Get("Levels/Level29/cow_graze/00");
+  Vec2 size = first ? first->Size() : Vec2{2, 1.4f};
   // Its body: the trigger the beam and the hatch meet.
-  SceneObject* cow = MakeObject({.name = "Cow", .position = {kCowX, kGroundTop + size.y / 2, 0},
-                                 .sprite = "Levels/Level29/cow_graze/00", .order = 10, .layer = "NPC",
+  SceneObject* cow = MakeObject({.name = "Cow", .position = {kCowX, kGroundTop + size.y * kCowScale / 2, 0},
+                                 .scale = {kCowScale, kCowScale, 1}, .sprite = "Levels/Level29/cow_graze/00",
+                                 .order = 10, .layer = "NPC",
                                  .collider = Fit::Box, .trigger = true, .colliderSize = {size.x * 0.8f, size.y * 0.78f},
                                  .colliderOffset = {0, -size.y * 0.06f}, .body = Body::Dynamic});
   cow->GetComponent<engine::Rigidbody2D>()->SetFreezeRotation(true);
