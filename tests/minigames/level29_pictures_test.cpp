@@ -38,7 +38,7 @@ TEST(Level29Pictures, DISABLED_StartLiftDropAndCatchOnEveryShape) {
     EXPECT_TRUE(g.h.App().Screenshot(Out(at + "_dropped.png")));
     g.h.StepSeconds(1.5f);
     ASSERT_TRUE(g.SwingTo(Steer::Keys, g.AngleToCow()));
-    while (!g.cow->_isFinish && !g.h.Outcome()) g.Frame();
+    for (int i = 0; i < 8 * 60 && !g.cow->_isFinish; ++i) g.Frame();
     g.h.StepSeconds(0.5f);
     EXPECT_TRUE(g.h.App().Screenshot(Out(at + "_caught.png")));
   }

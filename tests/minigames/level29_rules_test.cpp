@@ -86,7 +86,8 @@ TEST(Level29Rules, ACowDroppedHalfwayTurnsUprightFallsAndGrazesWhereItLands) {
     EXPECT_EQ(g.cow->Sprites, g.cow->_flyingSprites);
     EXPECT_FLOAT_EQ(g.cow->FrameSeconds, 0.2f);
     EXPECT_TRUE(g.cow->StartAnimation);
-    while (g.CowAt().y < groundY + 2.2f) g.Frame();
+    for (int i = 0; i < 4 * 60 && g.CowAt().y < groundY + 2.2f; ++i) g.Frame();
+    ASSERT_GE(g.CowAt().y, groundY + 2.2f) << "the beam never took the cow halfway up";
     const float spun = g.cow->transform().EulerAngles().z;
     SwingAway(g);
     ASSERT_FALSE(g.Lifted());
@@ -192,7 +193,8 @@ TEST(Level29Rules, TheCatchFadesTheCowCheersTheAlienAndWinsASecondLater) {
   Game g(6);
   g.h.StepSeconds(0.5f);
   Take(g);
-  while (!g.cow->_isFinish) g.Frame();
+  for (int i = 0; i < 8 * 60 && !g.cow->_isFinish; ++i) g.Frame();
+  ASSERT_TRUE(g.cow->_isFinish) << "the held cow never reached the ship";
   EXPECT_FALSE(g.h.Outcome().has_value());
   int cheerAt = -1, wonAt = -1;
   float lastAlpha = g.cow->_renderer->GetColor().a;

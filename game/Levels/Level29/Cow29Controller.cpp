@@ -65,7 +65,7 @@ void Cow29Controller::OnTriggerEnter2D(engine::Collider2D& other) {
   const int layer = other.sceneObject().Layer();
   if (layer == Layers().PlayerLayer) {
     // The cow's body and its feet both meet the beam: it takes the cow once.
-    if (!_isFinish) Lift();
+    if (++_beamContacts == 1 && !_isFinish && !_isHitByLaser) Lift();
   } else if (layer == Layers().CanPlayerOverlapLayer && !_isFinish) {
     DoFinish();
   }
@@ -74,7 +74,7 @@ void Cow29Controller::OnTriggerEnter2D(engine::Collider2D& other) {
 void Cow29Controller::OnTriggerExit2D(engine::Collider2D& other) {
   if (other.sceneObject().Layer() != Layers().PlayerLayer) return;
   _beamContacts = std::max(0, _beamContacts - 1);
-  if (_isHitByLaser && !_isFinish) Drop();
+  if (_beamContacts == 0 && _isHitByLaser && !_isFinish) Drop();
 }
 
 void Cow29Controller::OnCollisionEnter2D(const engine::Collision2D& collision) {
