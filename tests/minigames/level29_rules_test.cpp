@@ -259,6 +259,28 @@ TEST(Level29Rules, TheBeamSwingsAsTheDeviceTurns) {
   }
 }
 
+TEST(Level29Rules, OddFrameTimesNeitherFlingTheBeamNorDropTheHeldCow) {
+  // Without a gyroscope the tilt sets the beam's angle; a stalled frame must not multiply it
+  // (a 0.1 s frame would swing it half a turn, out from under the cow, and back).
+  for (bool gyroscope : {false, true}) {
+    SCOPED_TRACE(gyroscope ? "gyroscope" : "accelerometer");
+    Game g(3, gyroscope);
+    g.h.StepSeconds(0.5f);
+    Take(g, gyroscope ? Steer::Keys : Steer::Accelerometer);
+    g.h.StepSeconds(0.3f);
+    const float angle = g.Angle();
+    for (double seconds : {0.1, 0.5, 0.0, -1.0, 1e9, std::nan("")}) {
+      SCOPED_TRACE(seconds);
+      g.h.App().StepWith(seconds);
+      EXPECT_NEAR(g.Angle(), angle, 1) << "the tilt filter may settle a little, no more";
+      ASSERT_TRUE(g.Lifted()) << "the cow fell out of a steady beam";
+      ASSERT_TRUE(std::isfinite(g.CowAt().x) && std::isfinite(g.CowAt().y));
+    }
+    EXPECT_TRUE(g.h.StepUntilFinished(8));
+    EXPECT_EQ(g.cow->Drops(), 0);
+  }
+}
+
 TEST(Level29Rules, TheAlienLooksWhereTheBeamPoints) {
   // -1: its own left (the viewer's right), 1: its own right (the viewer's left), 0 ahead.
   const std::pair<float, int> table[] = {

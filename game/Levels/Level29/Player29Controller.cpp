@@ -67,8 +67,8 @@ void Player29Controller::CustomUpdate() {
     pivot->transform().SetLocalEulerAngles({0, 0, -_currentAngle});
     if (ShouldHandleVibration(pivot->transform().Rotation().z, kVibrationStep)) SoundManager::VibrateLightImpact();
   } else {
-    if (IsMovementLeft()) _currentAngle = NbIteration * kTiltDegrees * dt;
-    else if (IsMovementRight()) _currentAngle = NbIteration * -kTiltDegrees * dt;
+    if (IsMovementLeft()) _currentAngle = NbIteration * kTiltDegrees * kTiltFrameSeconds;
+    else if (IsMovementRight()) _currentAngle = NbIteration * -kTiltDegrees * kTiltFrameSeconds;
     pivot->transform().SetLocalEulerAngles({0, 0, -_currentAngle});
   }
   HandlePositionAlien();

@@ -16,8 +16,11 @@ class Player29Controller : public GyroscopeController2 {
  public:
   // Degrees the beam swings per second for each unit of turning strength.
   static constexpr float kCoefficient = 14;
-  // Without a gyroscope the tilt sets the swing: degrees per tilt step and per second of frame.
+  // Without a gyroscope the tilt sets the swing: degrees per tilt step and per second of a
+  // frame at the game's own 60 Hz (10 degrees a step). The real frame time would fling the beam
+  // on a stalled frame and snap it upright on a paused one.
   static constexpr float kTiltDegrees = 600;
+  static constexpr float kTiltFrameSeconds = 1.0f / 60;
   // A light tick each time the pivot's quaternion z moves this much (about 3.3 degrees).
   static constexpr float kVibrationStep = 0.029f;
   static constexpr float kAppearWait = 1.5f, kIdleDelay = 0.2f;
