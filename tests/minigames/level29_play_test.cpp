@@ -1,5 +1,8 @@
 // "Catch the cow" played to its end: every way of steering aims the beam at the cow and wins,
 // the win reaching the world run; a player who never aims at the cow plays on for ever.
+#include <algorithm>
+#include <string>
+
 #include "level29_fixture.h"
 
 using namespace l29;
@@ -42,6 +45,20 @@ TEST(Level29Play, AimingTheBeamAtTheCowWinsWhateverSteersIt) {
       EXPECT_EQ(g.h.Run()->LatestWinResult, 0);
       EXPECT_EQ(g.cow->Lifts(), 1) << "one steady beam takes the cow in one go";
       EXPECT_EQ(g.cow->Drops(), 0);
+      // One end, and the run goes on to its transition once, however the beam swings after.
+      int loads = 0;
+      std::string was = "Level29";
+      for (int i = 0; i < 240 && was == "Level29"; ++i) {
+        g.h.Key(engine::Keys::D, i % 40 < 20);
+        g.h.Step();
+        const std::string now = engine::Engine::Get().ActiveSceneName();
+        loads += now != was && now == BaseController::CutSceneTutorialTransitionName;
+        was = now;
+      }
+      EXPECT_EQ(loads, 1);
+      EXPECT_EQ(std::count_if(g.h.Events().begin(), g.h.Events().end(),
+                              [](const std::string& e) { return e.rfind("finished with ", 0) == 0; }),
+                1);
     }
   }
 }
