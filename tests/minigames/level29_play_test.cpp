@@ -1,5 +1,6 @@
 // "Catch the cow" played to its end: every way of steering aims the beam at the cow and wins,
-// the win reaching the world run; a player who never aims at the cow plays on for ever.
+// the win reaching the world run; a steady beam never loses the cow; a player who never aims
+// at the cow plays on for ever.
 #include <algorithm>
 #include <string>
 
@@ -91,6 +92,24 @@ TEST(Level29Play, AloneItReplaysItselfAfterTheWin) {
   auto* fresh = engine::FindObjectOfType<Cow29Controller>();
   ASSERT_NE(fresh, nullptr);
   EXPECT_FALSE(fresh->_isFinish);
+}
+
+TEST(Level29Play, ASteadyBeamBringsTheCowInWheneverInTheHoverItIsTaken) {
+  // The saucer breathes and hovers, and the beam narrows as it rises: taken at any moment of
+  // that (every half second over the first hover and more), with the beam's axis off the cow
+  // either way, a cow under a beam held still reaches the ship without a drop.
+  for (int step = 0; step < 16; ++step) {
+    for (float offset : {-8.f, 8.f}) {
+      const float wait = 0.5f * step;
+      SCOPED_TRACE("taken after " + std::to_string(wait) + " s, " + std::to_string(offset) + " degrees off");
+      Game g(100 + step);
+      g.h.StepSeconds(wait);
+      ASSERT_TRUE(g.SwingTo(Steer::Keys, g.AngleToCow() + offset, 3));
+      ASSERT_TRUE(g.h.StepUntilFinished(8)) << g.cow->Drops() << " drops";
+      EXPECT_EQ(g.h.Outcome(), true);
+      EXPECT_EQ(g.cow->Drops(), 0);
+    }
+  }
 }
 
 }  // namespace
