@@ -2,6 +2,7 @@
 
 #include "game/Levels/Level16/Level16Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
+#include "game/Levels/Level31/Level31Scene.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ namespace {
 constexpr MiniGameEntry kMiniGames[] = {
     {"Level16", RegisterLevel16},
     {"Level21", RegisterLevel21},
+    {"Level31", RegisterLevel31},
 };
 }  // namespace
 
