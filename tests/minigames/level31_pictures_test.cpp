@@ -25,7 +25,7 @@ TEST(Level31Pictures, DISABLED_StartSwingHitAndStarOnEachShape) {
   } shapes[] = {{"16x9", 1280, 720}, {"4x3", 1024, 768}, {"20x9", 1600, 720}};
   for (const Shape& s : shapes) {
     Game g("Easy", 3, Hand::Keys, WorldRunContext{}, s.width, s.height);
-    g.h.StepSeconds(1.2f);
+    g.h.StepSeconds(1.5f);  // the hammer grown, the swing hint shown
     EXPECT_TRUE(g.h.App().Screenshot(Out(std::string("l31_") + s.name + "_start.png")));
     g.Swing(1);
     g.h.Step(5);

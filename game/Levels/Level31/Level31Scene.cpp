@@ -6,6 +6,7 @@
 #include "game/Levels/Kit/ObjectDef.h"
 #include "game/Levels/Level31/Level31Controller.h"
 #include "game/Levels/Level31/Player31Controller.h"
+#include "game/Levels/Level31/SwingHint31.h"
 #include "game/Levels/Level31/Zombie31Controller.h"
 
 namespace game {
@@ -50,7 +51,15 @@ void BuildScene() {
                                          .sprite = "Levels/Level31/hammer",
                                          .order = 30, .layer = "Player", .collider = Fit::Box, .trigger = true,
                                          .colliderSize = kHead, .colliderOffset = {0, kReach}});
-  arm->AddComponent<Player31Controller>();
+  auto* player = arm->AddComponent<Player31Controller>();
+
+  // Over the hammer's head at the start: it swings both ways, towards either dog.
+  constexpr float kHintRadius = 4.8f;  // the arrow's arc about the pivot, clear of the head
+  constexpr float kHintApex = 0.2f;    // from the picture's centre up to the arc's top
+  MakeObject({.name = "SwingHint", .position = {kPivot.x, kPivot.y + kHintRadius - kHintApex, 0},
+              .sprite = "Levels/Level31/swing_hint", .order = 35})
+      ->AddComponent<SwingHint31>()
+      ->Arm = player;
 
   MakeDog(Player31Controller::LeftDog, -kDogX, false);
   MakeDog(Player31Controller::RightDog, kDogX, true);
