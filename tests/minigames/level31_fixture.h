@@ -105,7 +105,8 @@ class Game {
   // Lets go and waits until the dog's hit animation is over.
   void WaitKnockedOut(int side, float seconds = 2) {
     Swing(0);
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !Dog(side)->_isKilled; ++i) h.Step();
+    // The dog goes with its scene once the game has ended and the wipe has played.
+    for (int i = 0; i < static_cast<int>(seconds * 60) && Dog(side) && !Dog(side)->_isKilled; ++i) h.Step();
   }
 
   MiniGameHarness h;

@@ -80,7 +80,8 @@ TEST(Level31Rules, TheHammerRestsAgainstTheDogItHitUntilTheDogIsKnockedOut) {
       EXPECT_LT(std::abs(touched), 56);
       EXPECT_EQ(side > 0 ? g.arm->_maxAngle : -g.arm->_minAngle, std::abs(touched));
       // Pressing on towards the dog while it plays its hit: no further than where it touched.
-      while (!g.Dog(side)->_isKilled) {
+      for (int i = 0; !g.Dog(side)->_isKilled; ++i) {
+        ASSERT_LT(i, 120) << "the hit animation never ends";
         g.h.Step();
         ASSERT_LE(g.Angle() * static_cast<float>(side), std::abs(touched) + 1e-4f);
       }
@@ -156,7 +157,8 @@ TEST(Level31Dogs, AKnockedOutDogPlaysItsHitFadesAndLeavesAStarForAMoment) {
   const int frames = static_cast<int>(dog->Sprites.size());
   ASSERT_EQ(frames, 3);
   std::vector<int> shown;
-  while (!dog->_isKilled) {
+  for (int i = 0; !dog->_isKilled; ++i) {
+    ASSERT_LT(i, 120) << "the hit animation never ends";
     if (shown.empty() || shown.back() != dog->Frame) shown.push_back(dog->Frame);
     EXPECT_EQ(dog->Renderer->GetSprite(), dog->Sprites[static_cast<size_t>(dog->Frame)]);
     g.h.Step();
