@@ -13,6 +13,19 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
+TEST(Level31Rules, TheHammerGrowsOutOfItsHubWithAFlashAtTheStart) {
+  Game g("Easy", 1, Hand::Keys);
+  const Vec3 full = g.arm->transform().LocalScale();  // as built, before the first frame
+  g.h.Step();
+  EXPECT_NEAR(g.arm->transform().LocalScale().x, full.x / 5, 0.05f);
+  EXPECT_NEAR(g.arm->transform().LocalScale().y, full.y / 5, 0.05f);
+  EXPECT_LT(g.arm->Renderer->GetColor().r, 0.5f) << "starts in its inverted colours";
+  g.h.StepSeconds(1.05f);
+  EXPECT_NEAR(g.arm->transform().LocalScale().x, full.x, 1e-3f);
+  EXPECT_NEAR(g.arm->transform().LocalScale().y, full.y, 1e-3f);
+  EXPECT_EQ(g.arm->Renderer->GetColor(), engine::Color::White());
+}
+
 TEST(Level31Rules, WithAGyroscopeTheHammerTurnsByTheRateAndStaysWhenTheDeviceIsStill) {
   Game g("Easy", 1, Hand::Gyroscope);
   g.h.StepSeconds(1);
