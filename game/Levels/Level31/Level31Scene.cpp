@@ -28,7 +28,7 @@ void MakeDog(const char* name, float x, bool mirrored) {
   engine::SceneObject* dog = MakeObject({.name = name, .position = {x, kGroundTop + kDogHeight / 2 - 0.05f, 0},
                                          .scale = {mirrored ? -kScale : kScale, kScale, 1},
                                          .sprite = "Levels/Level31/dog_idle/00", .order = 20, .layer = "NPC",
-                                         .collider = Fit::Box, .colliderSize = {1.45f, 1.8f},
+                                         .collider = Fit::Box, .colliderSize = {1.65f, 1.8f},
                                          .colliderOffset = {0, -0.05f}, .body = Body::Static});
   auto* zombie = dog->AddComponent<Zombie31Controller>();
   zombie->SpritesIdle = engine::Sprites::Frames("Levels/Level31/dog_idle");
