@@ -42,8 +42,10 @@ TEST(Level31Draws, EachDogStartsItsIdleLoopAtAnyOfItsFrames) {
 }
 
 TEST(Level31Draws, TheTutorialIsPlayedOnlyWhenAskedFor) {
+  // Alone, early and late in a run, and second of the first world as the hub starts it (easy up to 0).
   const std::optional<WorldRunContext> runs[] = {std::nullopt, WorldRunContext{.Index = 1},
-                                                 WorldRunContext{.Index = 6, .IndexLevelEasy = 3}};
+                                                 WorldRunContext{.Index = 6, .IndexLevelEasy = 3},
+                                                 WorldRunContext{.Index = 1, .IndexLevelEasy = 0}};
   for (const auto& run : runs) {
     std::set<std::string> played;
     HarnessOptions o = HarnessOptions::For("Level31");
