@@ -24,7 +24,13 @@ Outcome RunCommand(const std::string& command, int seconds = 30) {
   return {r.exitCode, r.out};
 }
 
-std::string Bin(const char* name) { return std::string(MW_BINARY_DIR) + "/bin/" + name; }
+// Appended piece by piece: GCC 12 warns falsely about a chain of + on a short string.
+std::string Bin(const char* name) {
+  std::string path = MW_BINARY_DIR;
+  path += "/bin/";
+  path += name;
+  return path;
+}
 
 TEST(Programs, ExitStatusesAndMessages) {
   struct Case {

@@ -14,6 +14,7 @@
 #include "game/Helpers/LoggerHelper.h"
 #include "game/Helpers/RandomHelper.h"
 #include "game/Helpers/SceneObjectHelper.h"
+#include "game/Levels/Kit/SparkleBurst.h"
 #include "game/Levels/Kit/TapTarget.h"
 #include "game/Levels/Level16/Level16CupShadow.h"
 #include "game/Models/SoundManager.h"
@@ -297,23 +298,6 @@ void Level16Controller::CelebrateReveal(SceneObject* chosen, bool right) {
   }
 }
 
-void Level16Controller::Sparkles(Vec3 at) {
-  for (int i = 0; i < 8; ++i) {
-    float a = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
-    SceneObject* spark = engine::CreateObject("sparkle");
-    spark->transform().SetPosition(at);
-    spark->transform().SetLocalScale({0.3f, 0.3f, 1});
-    auto* sprite = spark->AddComponent<engine::SpriteRenderer>(engine::Sprites::Get("Effects/sparkle"));
-    sprite->SetColor(engine::Color::Hex(0xFFC83D));
-    sprite->SetSortingOrder(CupOrder + 10);
-    Tween::Sequence(spark)
-        .Append(Tween::Move(spark, at + Vec3{std::cos(a), std::sin(a), 0} * 1.4f, 0.5f).SetEase(engine::Ease::OutQuad))
-        .Join(Tween::Scale(spark, 1.0f, 0.5f))
-        .Append(Tween::Fade(sprite, 0, 0.25f))
-        .AppendCallback([spark = engine::Ref<SceneObject>(spark)] {
-          if (spark) engine::Destroy(spark.Get());
-        });
-  }
-}
+void Level16Controller::Sparkles(Vec3 at) { SparkleBurst(at, CupOrder + 10); }
 
 }  // namespace game
