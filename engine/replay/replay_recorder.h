@@ -30,6 +30,8 @@ class ReplayRecorder : public FrameTap {
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
   void SetFirstScene(std::string scene) { replay_.firstScene = std::move(scene); }
+  // How the program set the game up, once it knows (launch options, docs/REPLAYS.md).
+  void SetLaunch(std::vector<std::pair<std::string, std::string>> launch) { replay_.launch = std::move(launch); }
   // The first scene is built: its state is the replay's start hash.
   void Started();
   // Stops listening; what was recorded stays.

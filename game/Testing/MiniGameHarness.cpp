@@ -1,5 +1,7 @@
 #include "game/Testing/MiniGameHarness.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -8,10 +10,19 @@
 
 namespace game {
 
+HarnessOptions& HarnessOptions::WithSoundManager() {
+  soundManager = true;
+  auto previous = std::move(extraSetup);
+  extraSetup = [previous](engine::Engine& e) {
+    if (previous) previous(e);
+    CreateSoundManagerObject();
+  };
+  return *this;
+}
+
 LaunchOptions HarnessOptions::Launch() const {
   LaunchOptions launch;
   if (!variant.empty()) launch.emplace_back(launch::kVariant, variant);
-  if (soundManager) launch.emplace_back(launch::kSoundManager, "1");
   if (worldRun) launch.emplace_back(launch::kWorldRun, EncodeWorldRun(*worldRun));
   return launch;
 }
@@ -28,12 +39,20 @@ MiniGameHarness::MiniGameHarness(HarnessOptions options) {
   o.record = options.record;
   o.replayHashInterval = options.hashInterval;
   o.build = "test harness";
+  if (!options.variant.empty()) BaseLevelController::ForceVariant(options.variant);
+  LaunchOptions recorded = o.launch;
   app_ = std::make_unique<engine::HeadlessApp>(o, [&](engine::Engine& e) {
     SetUpGame(e);
     if (options.extraSetup) options.extraSetup(e);
     loaded_ = e.HasScene(options.scene);
     ApplyLaunch(e, o.launch, options.scene);
+    // A sound manager the set-up made is made again by a replay, before the world run as here.
+    if (engine::FindObjectOfType<SoundManager>(true)) {
+      auto at = std::find_if(recorded.begin(), recorded.end(), [](const auto& kv) { return kv.first == launch::kWorldRun; });
+      recorded.insert(at, {launch::kSoundManager, "1"});
+    }
   });
+  if (auto* r = app_->Recorder()) r->SetLaunch(recorded);
   BaseLevelController::ForceVariant("");
   if (options.worldRun) run_ = engine::FindObjectOfType<LevelManagement2>(true);
   controller_ = Controller();

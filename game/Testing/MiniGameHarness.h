@@ -33,13 +33,15 @@ struct HarnessOptions {
   HarnessOptions& Alone() { return worldRun.reset(), *this; }
   HarnessOptions& WithSize(int w, int h) { return width = w, height = h, *this; }
   HarnessOptions& WithSetup(std::function<void(engine::Engine&)> setup) { return extraSetup = std::move(setup), *this; }
-  // A real sound manager, as the main menu would have placed it.
-  HarnessOptions& WithSoundManager() { return soundManager = true, *this; }
+  // A real sound manager, as the main menu would have placed it: made at the end of the set-up
+  // given so far, so a later WithSetup that calls the previous one finds it in place.
+  HarnessOptions& WithSoundManager();
   // The run is recorded as a replay (MiniGameHarness::Recording).
   HarnessOptions& Recorded(uint32_t everyNthFrameHashed = 1) {
     return record = true, hashInterval = everyNthFrameHashed, *this;
   }
-  // The variant, sound manager and world run as a replay's launch options.
+  // The variant and world run as a replay's launch options (the harness adds the sound manager
+  // when the set-up made one).
   LaunchOptions Launch() const;
 
   std::string scene;                        // "Level21"

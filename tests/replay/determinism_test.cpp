@@ -34,11 +34,15 @@ struct SceneCase {
   const char* variant;
   uint64_t seed;
   int frames;
+  bool inWorldRun = true;     // else the mini-game replays itself after every ending
+  bool soundManager = false;  // as the menu would have placed it
 };
 
 Replay RecordRandomPlay(const SceneCase& c) {
   auto options = HarnessOptions::For(c.scene).WithSeed(c.seed).Recorded();
-  if (*c.variant) options.WithVariant(c.variant).InWorldRun();
+  if (*c.variant) options.WithVariant(c.variant);
+  if (*c.variant && c.inWorldRun) options.InWorldRun();
+  if (c.soundManager) options.WithSoundManager();
   MiniGameHarness h(options);
   testkit::RandomPlayer player(h, c.seed * 31 + 7);
   for (int f = 0; f < c.frames; ++f) {
@@ -61,8 +65,12 @@ TEST_P(SceneReplays, ReplayTwiceWithTheRecordedHashes) {
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneReplays,
                          ::testing::Values(SceneCase{"EngineDemo", "", 3, 600}, SceneCase{"Level16", "Easy", 5, 900},
                                            SceneCase{"Level16", "Hard", 6, 900},
-                                           SceneCase{"Level21", "Medium", 7, 1200}),
-                         [](const auto& row) { return std::string(row.param.scene) + row.param.variant; });
+                                           SceneCase{"Level21", "Medium", 7, 1200, false},
+                                           SceneCase{"Level21", "Hard", 8, 900, true, true}),
+                         [](const auto& row) {
+                           return std::string(row.param.scene) + row.param.variant + (row.param.inWorldRun ? "" : "Alone") +
+                                  (row.param.soundManager ? "WithSound" : "");
+                         });
 
 // ------------------------------------------------------------------ the story
 
