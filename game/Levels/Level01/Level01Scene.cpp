@@ -1,0 +1,122 @@
+// The scene of "Get the star": a wide sky with far hills, two or three grassy islands floating
+// in it (made by the variant), purple thorns along the bottom edge and, just past the side
+// edges, the limits of the world. The cat and the star are templates.
+#include "game/Levels/Level01/Level01Scene.h"
+
+#include <string>
+
+#include "engine/core/layers.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/flipbook.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/CutScenes/CoverView.h"
+#include "game/Levels/Kit/MiniGameScene.h"
+#include "game/Levels/Kit/ObjectDef.h"
+#include "game/Levels/Level01/Cat01Controller.h"
+#include "game/Levels/Level01/Level01Controller.h"
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+
+// The view: wide enough for three islands 9 units apart, tall enough for the highest bounce.
+constexpr engine::Vec2 kDesign{24, 13.5f};
+constexpr float kCameraY = 3;
+constexpr float kSkyScale = 1.35f;  // the 18 x 10 sky over the 24 x 13.5 view
+
+constexpr float kThornsWidth = 5;
+constexpr int kThornTiles = 9;  // 45 units: past the widest screen
+constexpr float kLimitThickness = 0.5f, kLimitLength = 60;
+
+constexpr float kJumpForce = 10.8f;
+constexpr float kCatGravity = 1.5f;
+constexpr float kFeet = -0.74f;  // the cat's collider bottom, from its centre
+
+constexpr int kPlatformOrder = 10, kThornsOrder = 20, kSmokeOrder = 55, kCatOrder = 60;
+
+SceneObject* BuildPlatform(const char* name, float width) {
+  const std::string sprite = std::string("Levels/Level01/") + name;
+  // Only the grass cap is solid: the cat lands on the grass, the soil below is for looks.
+  return MakeObject({.name = name, .sprite = sprite, .order = kPlatformOrder, .layer = "Ground",
+                     .collider = Fit::Box, .colliderSize = {width - 0.1f, 0.4f}, .colliderOffset = {0, 0.3f},
+                     .body = Body::Static});
+}
+
+SceneObject* BuildSmoke() {
+  SceneObject* o = MakeObject({.name = "SmokeJump", .sprite = "Effects/smoke/00", .order = kSmokeOrder});
+  auto* anim = o->AddComponent<engine::FlipbookAnimation>();
+  anim->frames = engine::Sprites::Frames("Effects/smoke");
+  anim->frameSeconds = 0.06f;
+  anim->destroyOnEnd = true;
+  return o;
+}
+
+SceneObject* BuildCat() {
+  SceneObject* cat = MakeObject({.name = "player", .sprite = "Characters/cat", .order = kCatOrder, .layer = "Player",
+                                 .collider = Fit::Box, .colliderSize = {1.2f, 1.36f}, .colliderOffset = {0, -0.06f},
+                                 .body = Body::Dynamic, .gravityScale = kCatGravity});
+  if (auto* body = cat->GetComponent<engine::Rigidbody2D>()) {
+    body->SetFreezeRotation(true);
+    // No friction: a cat brushing an island's side slides down it instead of sticking there.
+    body->SetSharedMaterial(engine::PhysicsMaterial2D{.friction = 0, .bounciness = 0});
+  }
+  SceneObject* feet = MakeObject({.name = "GroundCheck", .parent = cat, .position = {0, kFeet, 0}});
+  auto* c = cat->AddComponent<Cat01Controller>();
+  c->jumpForce = kJumpForce;
+  c->ground = 1u << engine::Layers::NameToLayer("Ground");
+  c->groundCheck = feet;
+  c->groundCheckRadius = 0.12f;
+  c->IsAutoJump = true;
+  c->SmokeJumpAnimation = kLevel01SmokeTemplate;
+  c->Right = engine::Sprites::Get("Characters/cat_side");
+  c->Center = engine::Sprites::Get("Characters/cat");
+  return cat;
+}
+
+void BuildScene() {
+  auto scene = MakeMiniGameScene<Level01Controller>(
+      {.position = {0, kCameraY, -10}, .background = engine::Color::Hex(0xC6ECFF), .design = kDesign});
+  Level01Controller* c = scene.controller;
+  c->Player = kLevel01CatTemplate;
+  c->Star = "goal";
+
+  SceneObject* sky = MakeObject({.name = "Backdrop", .position = {0, kCameraY, 10}, .scale = {kSkyScale, kSkyScale, 1},
+                                 .sprite = "Backgrounds/sky", .sortingLayer = "Background"});
+  sky->AddComponent<CoverView>()->size = {18 * kSkyScale, 10 * kSkyScale};
+
+  // Far hills and the thorns ride on the bottom edge, the limits on the side edges, so every
+  // screen shape sees them where they belong.
+  for (int i = -1; i <= 1; ++i)
+    MakeObject({.name = "Hills", .parent = scene.frame.bottom, .position = {20.0f * static_cast<float>(i), 1.9f, 5},
+                .sprite = "Backgrounds/hills", .sortingLayer = "Background", .order = 3,
+                .color = engine::Color::Hex(0xDDEEFF)});
+  SceneObject* thorns = MakeObject({.name = "Thorns", .parent = scene.frame.bottom, .position = {0, 0.35f, 0},
+                                    .layer = "Bad", .collider = Fit::Box,
+                                    .colliderSize = {kThornsWidth * kThornTiles, 1.0f}, .colliderOffset = {0, -0.15f},
+                                    .body = Body::Static});
+  for (int i = 0; i < kThornTiles; ++i)
+    MakeObject({.name = "ThornsTile", .parent = thorns,
+                .position = {kThornsWidth * static_cast<float>(i - kThornTiles / 2), 0, 0},
+                .sprite = "Levels/Level01/thorns", .order = kThornsOrder});
+
+  MakeObject({.name = "LeftLimit", .parent = scene.frame.left, .position = {-kLimitThickness / 2, 0, 0},
+              .layer = "Limitation", .collider = Fit::Box, .trigger = true,
+              .colliderSize = {kLimitThickness, kLimitLength}});
+  MakeObject({.name = "RightLimit", .parent = scene.frame.right, .position = {kLimitThickness / 2, 0, 0},
+              .layer = "Limitation", .collider = Fit::Box, .trigger = true,
+              .colliderSize = {kLimitThickness, kLimitLength}});
+}
+
+}  // namespace
+
+void RegisterLevel01(engine::Engine& engine) {
+  engine.RegisterTemplate("platform7", [] { return BuildPlatform("platform7", 4.4f); });
+  engine.RegisterTemplate("platform10", [] { return BuildPlatform("platform10", 6.4f); });
+  engine.RegisterTemplate(kLevel01CatTemplate, [] { return BuildCat(); });
+  engine.RegisterTemplate(kLevel01SmokeTemplate, [] { return BuildSmoke(); });
+  engine.RegisterScene("Level01", [] { BuildScene(); });
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+// Plays "Get the star" headless: the cat, the star and the islands, a tilt in degrees, and a
+// steering player who brings the cat over the star and lets it bounce into it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/core/world.h"
+#include "game/Levels/Level01/Cat01Controller.h"
+#include "game/Levels/Level01/Level01Controller.h"
+#include "game/Testing/MiniGameHarness.h"
+#include "tests/support/held.h"
+
+namespace l01 {
+
+using namespace game;
+using engine::SceneObject;
+using engine::Vec3;
+
+inline const char* const kVariants[] = {"DoublePlatforms", "TriplePlatforms"};
+
+inline HarnessOptions Options(const std::string& variant, uint64_t seed,
+                              std::optional<WorldRunContext> run = WorldRunContext{}, int width = 1280,
+                              int height = 720) {
+  HarnessOptions o = HarnessOptions::For("Level01").WithVariant(variant).WithSeed(seed).WithSize(width, height);
+  o.worldRun = run;
+  return o;
+}
+
+// The device tilted sideways by `degrees` (positive: to the right), held in landscape.
+inline Vec3 TiltOf(float degrees) {
+  const float r = degrees * 3.14159265f / 180;
+  return {std::sin(r), -std::cos(r), 0};
+}
+
+// Which way to tilt to bring the cat from `catX` over `targetX`, and how hard: full tilt while
+// far, gentler when near, none once above it.
+inline float SteerDegrees(float catX, float targetX) {
+  const float gap = targetX - catX;
+  if (std::abs(gap) < 0.25f) return 0;
+  const float strength = std::abs(gap) > 2 ? 20 : 8;
+  return gap > 0 ? strength : -strength;
+}
+
+class Game {
+ public:
+  explicit Game(const std::string& variant, uint64_t seed = 1, std::optional<WorldRunContext> run = WorldRunContext{},
+                int width = 1280, int height = 720)
+      : h(Options(variant, seed, run, width, height)) {
+    level = h.ControllerAs<Level01Controller>();
+  }
+
+  Cat01Controller* Cat() const { return level ? level->Cat() : nullptr; }
+  Vec3 CatAt() const { return Cat() ? Cat()->transform().Position() : Vec3{}; }
+  std::optional<Vec3> StarAt() const {
+    if (!level || !level->Goal()) return std::nullopt;
+    return level->Goal()->transform().Position();
+  }
+  void Tilt(float degrees) { h.Tilt(TiltOf(degrees)); }
+
+  // Steers toward x for up to `seconds`, or until the game ends; true when it ended.
+  bool SteerTo(float x, float seconds) {
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+      if (h.Outcome()) return true;
+      if (Cat()) Tilt(SteerDegrees(CatAt().x, x));
+      h.Step();
+    }
+    Tilt(0);
+    return h.Outcome().has_value();
+  }
+  // Steers for the star until the game ends.
+  bool GoForTheStar(float seconds = 20) {
+    std::optional<Vec3> star = StarAt();
+    if (!star) return false;
+    return SteerTo(star->x, seconds);
+  }
+
+  MiniGameHarness h;
+  testsupport::Held<Level01Controller> level;
+};
+
+}  // namespace l01
