@@ -44,6 +44,35 @@ inline float SteerDegrees(float catX, float targetX) {
   return gap > 0 ? strength : -strength;
 }
 
+// How a person plays it: a hop at a time. At each take-off it picks where this hop should land
+// (the goal when it is within one hop; else the middle island, or one hop's length on toward
+// the goal) and steers there through the flight; between hops it holds still, so it never
+// walks off an island.
+class Steering {
+ public:
+  static constexpr float kHopReach = 10;
+
+  // The tilt for this frame, in degrees.
+  float Degrees(Cat01Controller& cat, float goalX, bool viaMiddle = true) {
+    const Vec3 at = cat.transform().Position();
+    if (cat.Jumps() != _jumps) {
+      _jumps = cat.Jumps();
+      const float gap = goalX - at.x;
+      _target = std::abs(gap) <= kHopReach ? goalX : viaMiddle ? 0.0f : at.x + std::copysign(kHopReach, gap);
+      _flying = true;
+    }
+    auto* body = cat.RigidBody.Get();
+    // Landed (falling no more): stand still until the next take-off.
+    if (_flying && body && body->Velocity().y <= 0 && cat.IsGrounded()) _flying = false;
+    return _flying ? SteerDegrees(at.x, _target) : 0;
+  }
+
+ private:
+  int _jumps = 0;
+  float _target = 0;
+  bool _flying = false;
+};
+
 class Game {
  public:
   explicit Game(const std::string& variant, uint64_t seed = 1, std::optional<WorldRunContext> run = WorldRunContext{},
@@ -62,19 +91,28 @@ class Game {
 
   // Steers toward x for up to `seconds`, or until the game ends; true when it ended.
   bool SteerTo(float x, float seconds) {
-    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
-      if (h.Outcome()) return true;
+    for (int f = 0; f < static_cast<int>(seconds * 60) && !h.Outcome(); ++f) {
       if (Cat()) Tilt(SteerDegrees(CatAt().x, x));
       h.Step();
     }
     Tilt(0);
     return h.Outcome().has_value();
   }
-  // Steers for the star until the game ends.
+  // Hops toward x until the game ends or `seconds` have passed; true when it ended. The tilt
+  // is let go at the end (a lone game plays again, and must not start tilted).
+  bool HopTo(float x, float seconds, bool viaMiddle = true) {
+    Steering steering;
+    for (int f = 0; f < static_cast<int>(seconds * 60) && !h.Outcome(); ++f) {
+      if (Cat()) Tilt(steering.Degrees(*Cat(), x, viaMiddle));
+      h.Step();
+    }
+    Tilt(0);
+    return h.Outcome().has_value();
+  }
+  // Plays for the star, hop by hop, until the game ends.
   bool GoForTheStar(float seconds = 20) {
     std::optional<Vec3> star = StarAt();
-    if (!star) return false;
-    return SteerTo(star->x, seconds);
+    return star && HopTo(star->x, seconds);
   }
 
   MiniGameHarness h;

@@ -43,6 +43,14 @@ void Level01Controller::TriplePlatforms() {
   _positionPlayer = {RandomHelper::GetRandomQuarter() ? -x : 0.0f, kPlayerY, 0};
 }
 
+void Level01Controller::ClearForRedraw() {
+  for (auto& p : _platforms)
+    if (p) engine::Destroy(p.Get());
+  _platforms.clear();
+  if (_goal) engine::Destroy(_goal.Get());
+  _goal = nullptr;
+}
+
 void Level01Controller::LateInitializationFromScreenFitInternal() {
   if (_cat) return;  // one cat, however often the screen is fitted
   InstantiatePlayer(_positionPlayer);

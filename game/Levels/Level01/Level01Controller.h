@@ -37,6 +37,8 @@ class Level01Controller : public BaseLevelController {
   Cat01Controller* Cat() const { return _cat.Get(); }
   SceneObject* Goal() const { return _goal.Get(); }
   const std::vector<engine::Ref<SceneObject>>& Platforms() const { return _platforms; }
+  // Takes away the islands and the star a variant made, so that it can be run again.
+  void ClearForRedraw();
 
  private:
   void MakePlatform(const char* resource, Vec3 position);
