@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/flipbook.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
 #include "game/CutScenes/CoverView.h"
 #include "game/Levels/Kit/MiniGameScene.h"
 #include "game/Levels/Kit/ObjectDef.h"
@@ -27,6 +28,8 @@ constexpr float kCameraY = 3;
 constexpr float kSkyScale = 1.35f;  // the 18 x 10 sky over the 24 x 13.5 view
 
 constexpr float kThornsWidth = 5;
+// Strips laid side by side overlap by a hair, so no renderer leaves a line between them.
+constexpr float kThornsStep = kThornsWidth - 0.02f, kHillsStep = 20 - 0.02f;
 constexpr int kThornTiles = 9;  // 45 units: past the widest screen
 constexpr float kLimitThickness = 0.5f, kLimitLength = 60;
 
@@ -84,12 +87,28 @@ void BuildScene() {
 
   SceneObject* sky = MakeObject({.name = "Backdrop", .position = {0, kCameraY, 10}, .scale = {kSkyScale, kSkyScale, 1},
                                  .sprite = "Backgrounds/sky", .sortingLayer = "Background"});
-  sky->AddComponent<CoverView>()->size = {18 * kSkyScale, 10 * kSkyScale};
+  sky->AddComponent<CoverView>()->size = {18, 10};
+
+  // A few clouds drifting to and fro high up, behind everything the cat can touch.
+  struct Cloud {
+    const char* sprite;
+    engine::Vec3 at;
+    float drift, seconds;
+  } clouds[] = {{"Menu/cloud_1", {-7.5f, 8.2f, 8}, 0.8f, 7},
+                {"Menu/cloud_2", {7, 8.9f, 8}, -0.6f, 6},
+                {"Menu/cloud_3", {0.5f, 6.4f, 8}, 0.5f, 5}};
+  for (const Cloud& cloud : clouds) {
+    SceneObject* o = MakeObject({.name = "Cloud", .position = cloud.at, .sprite = cloud.sprite,
+                                 .sortingLayer = "Background", .order = 2, .color = {1, 1, 1, 0.85f}});
+    engine::Tween::LocalMoveX(o, cloud.at.x + cloud.drift, cloud.seconds)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetEase(engine::Ease::InOutQuad);
+  }
 
   // Far hills and the thorns ride on the bottom edge, the limits on the side edges, so every
   // screen shape sees them where they belong.
   for (int i = -1; i <= 1; ++i)
-    MakeObject({.name = "Hills", .parent = scene.frame.bottom, .position = {20.0f * static_cast<float>(i), 1.9f, 5},
+    MakeObject({.name = "Hills", .parent = scene.frame.bottom, .position = {kHillsStep * static_cast<float>(i), 1.9f, 5},
                 .sprite = "Backgrounds/hills", .sortingLayer = "Background", .order = 3,
                 .color = engine::Color::Hex(0xDDEEFF)});
   SceneObject* thorns = MakeObject({.name = "Thorns", .parent = scene.frame.bottom, .position = {0, 0.35f, 0},
@@ -98,7 +117,7 @@ void BuildScene() {
                                     .body = Body::Static});
   for (int i = 0; i < kThornTiles; ++i)
     MakeObject({.name = "ThornsTile", .parent = thorns,
-                .position = {kThornsWidth * static_cast<float>(i - kThornTiles / 2), 0, 0},
+                .position = {kThornsStep * static_cast<float>(i - kThornTiles / 2), 0, 0},
                 .sprite = "Levels/Level01/thorns", .order = kThornsOrder});
 
   MakeObject({.name = "LeftLimit", .parent = scene.frame.left, .position = {-kLimitThickness / 2, 0, 0},
