@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/tween/tween.h"
 #include "game/Helpers/RandomHelper.h"
 #include "game/Levels/Level01/Cat01Controller.h"
 
@@ -58,7 +59,15 @@ void Level01Controller::LateInitializationFromScreenFitInternal() {
 
 SceneObject* Level01Controller::InstantiateGoal(Vec3 position) {
   SceneObject* goal = engine::Instantiate(Star, position, engine::Quat{});
-  if (!goal) engine::LogError("Level01: no star template '" + Star + "'");
+  if (!goal) {
+    engine::LogError("Level01: no star template '" + Star + "'");
+    return nullptr;
+  }
+  goal->transform().SetLocalScale({StarScale, StarScale, 1});
+  if (StarPulse > 0)
+    engine::Tween::Scale(goal, StarScale * (1 + StarPulse), 0.5f)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetEase(engine::Ease::InOutQuad);
   _goal = goal;
   return goal;
 }

@@ -22,6 +22,10 @@ class Level01Controller : public BaseLevelController {
   // Set in the scene: template paths of the cat and the star.
   std::string Player;
   std::string Star;
+  // Set in the scene: the star's size, so it reads at once across the wide view, and how much
+  // it swells and shrinks back as it twinkles.
+  float StarScale = 1;
+  float StarPulse = 0;
 
   Vec3 _positionPlayer;
 

@@ -84,6 +84,8 @@ void BuildScene() {
   Level01Controller* c = scene.controller;
   c->Player = kLevel01CatTemplate;
   c->Star = "goal";
+  c->StarScale = 1.4f;
+  c->StarPulse = 0.1f;
 
   SceneObject* sky = MakeObject({.name = "Backdrop", .position = {0, kCameraY, 10}, .scale = {kSkyScale, kSkyScale, 1},
                                  .sprite = "Backgrounds/sky", .sortingLayer = "Background"});
