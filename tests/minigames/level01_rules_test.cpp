@@ -209,3 +209,25 @@ TEST(Level01Rules, AStarReachedAfterALossChangesNothing) {
   EXPECT_TRUE(level->Goal()) << "the star of a lost game was taken";
   EXPECT_FALSE(SoundManager::Instance->EffectsSource->IsPlaying()) << "a coin for a lost game";
 }
+
+TEST(Level01Rules, EachJumpPuffsSmokeAtTheCatsFeetAndSounds) {
+  MiniGameHarness h(Options("TriplePlatforms", 8).WithSoundManager());
+  ASSERT_TRUE(testkit::SilenceAllClipsBut(*SoundManager::Instance.Get(), &SoundManager::Jump));
+  auto* level = h.ControllerAs<Level01Controller>();
+  h.Step();
+  testsupport::Held<Cat01Controller> cat = level->Cat();
+  for (int bounce = 0; bounce < 3; ++bounce) {
+    const int jumps = cat->Jumps();
+    for (int f = 0; f < 200 && cat->Jumps() == jumps; ++f) h.Step();
+    ASSERT_EQ(cat->Jumps(), jumps + 1) << "no jump in 200 frames";
+    EXPECT_TRUE(SoundManager::Instance->EffectsSource->IsPlaying()) << "bounce " << bounce;
+    auto anims = engine::FindObjectsOfType<engine::FlipbookAnimation>();
+    // One puff: this jump's (the last one blew away during the bounce).
+    ASSERT_EQ(anims.size(), 1u) << "bounce " << bounce;
+    // Under the cat's middle, a quarter of its height down: about where its paws left the grass.
+    const Vec3 puff = anims.back()->transform().Position();
+    EXPECT_NEAR(puff.x, cat->transform().Position().x, 0.2f);
+    EXPECT_NEAR(puff.y, 3.24f - cat->Renderer->WorldBounds().Size().y / 4, 0.25f);
+    SoundManager::Instance->EffectsSource->Stop();
+  }
+}
