@@ -231,3 +231,15 @@ TEST(Level01Rules, EachJumpPuffsSmokeAtTheCatsFeetAndSounds) {
     SoundManager::Instance->EffectsSource->Stop();
   }
 }
+
+TEST(Level01Rules, ACatOnTheVeryEdgeOfAnIslandSlidesOffInsteadOfStandingOnAir) {
+  // Its middle just past the grass: the ground test under it cannot pass, so it must not rest.
+  Game g("DoublePlatforms", 9);
+  g.h.Step();
+  ASSERT_NE(g.Cat(), nullptr);
+  g.Cat()->transform().SetPosition({5.5f + 3.2f + 0.3f, 3.3f, 0});
+  g.Cat()->RigidBody->SetVelocity({0, 0});
+  ASSERT_TRUE(g.h.StepUntilFinished(3)) << "the cat stays on the edge";
+  EXPECT_EQ(g.h.Outcome(), false);
+  EXPECT_LT(g.CatAt().y, 0);
+}

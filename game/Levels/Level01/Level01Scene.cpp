@@ -57,8 +57,10 @@ SceneObject* BuildSmoke() {
 }
 
 SceneObject* BuildCat() {
+  // A round body: a cat that lands on an island's very edge slides off it instead of resting
+  // there with its feet over the void, where the ground test under its middle never passes.
   SceneObject* cat = MakeObject({.name = "player", .sprite = "Characters/cat", .order = kCatOrder, .layer = "Player",
-                                 .collider = Fit::Box, .colliderSize = {1.2f, 1.36f}, .colliderOffset = {0, -0.06f},
+                                 .collider = Fit::Circle, .colliderSize = {1.4f, 1.4f}, .colliderOffset = {0, -0.04f},
                                  .body = Body::Dynamic, .gravityScale = kCatGravity});
   if (auto* body = cat->GetComponent<engine::Rigidbody2D>()) {
     body->SetFreezeRotation(true);
