@@ -113,8 +113,7 @@ void BuildScene() {
   // screen shape sees them where they belong.
   for (int i = -1; i <= 1; ++i)
     MakeObject({.name = "Hills", .parent = scene.frame.bottom, .position = {kHillsStep * static_cast<float>(i), 1.9f, 5},
-                .sprite = "Backgrounds/hills", .sortingLayer = "Background", .order = 3,
-                .color = engine::Color::Hex(0xDDEEFF)});
+                .sprite = "Backgrounds/hills", .sortingLayer = "Background", .order = 3});
   SceneObject* thorns = MakeObject({.name = "Thorns", .parent = scene.frame.bottom, .position = {0, 0.35f, 0},
                                     .layer = "Bad", .collider = Fit::Box,
                                     .colliderSize = {kThornsWidth * kThornTiles, 1.0f}, .colliderOffset = {0, -0.15f},
