@@ -1,7 +1,8 @@
 #pragma once
 // A tilt-steered cat that bounces: whenever its feet find the ground it jumps again (at most
 // once per _intervalTimeJump of real time, never while the game is paused), and it is steered
-// left and right by the tilt. The star wins; a bad object or a limit loses.
+// left and right by the tilt. The star wins; a bad object or a limit loses. Other mini-games
+// whose cat bounces the same way derive their cat from this one.
 #include <string>
 
 #include "engine/core/object.h"
