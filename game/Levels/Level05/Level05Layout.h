@@ -25,5 +25,7 @@ inline constexpr float kStickLength = 26;
 inline constexpr float kGapEasy = 3.8f, kGapHard = 3.4f;
 // Without a gyroscope the tilt sets a speed, which overshoots more easily: a little more room.
 inline constexpr float kNoGyroExtraGap = 0.3f;
+// The star's trigger: narrow, and nearly as tall as the narrowest gap.
+inline constexpr engine::Vec2 kStarTrigger{0.6f, kGapHard - 0.4f};
 
 }  // namespace game::level05

@@ -26,6 +26,7 @@ constexpr const char* kPipeEasy = "Levels/Level05/PipeEasy";
 constexpr const char* kPipeHard = "Levels/Level05/PipeHard";
 constexpr const char* kPipeEasyNoGyro = "Levels/Level05/PipeEasyNoGyro";
 constexpr const char* kPipeHardNoGyro = "Levels/Level05/PipeHardNoGyro";
+constexpr const char* kStar = "Levels/Level05/Star";
 
 // The bamboo is drawn white and tinted, so that a red pair is as red as a green one is green.
 const engine::Color kBamboo = engine::Color::Hex(0x7BCB4C);
@@ -50,6 +51,13 @@ SceneObject* BuildPair(float gap) {
   return pair;
 }
 
+// The goal star, whose trigger reaches up and down the gap: flying through the star's gap
+// takes it, wherever in its bounce the bird is.
+SceneObject* BuildStar() {
+  return MakeObject({.name = "goal", .sprite = "Objects/goal", .order = kStickOrder + 5, .layer = "Goal",
+                     .collider = Fit::Box, .trigger = true, .colliderSize = layout::kStarTrigger});
+}
+
 void BuildScene() {
   auto scene = MakeMiniGameScene<Level05Controller>({.background = engine::Color::Hex(0xC6ECFF)});
   Level05Controller* c = scene.controller;
@@ -68,7 +76,7 @@ void BuildScene() {
   c->PipeHard = kPipeHard;
   c->PipeEasyNoGyro = kPipeEasyNoGyro;
   c->PipeHardNoGyro = kPipeHardNoGyro;
-  c->Star = "goal";
+  c->Star = kStar;
 
   // Turned around when it wakes: the picture is flipped so that it still faces right.
   SceneObject* bird = MakeObject({.name = "Bird", .position = layout::kBirdStart, .sprite = "Levels/Level05/bird_fly/00",
@@ -93,6 +101,7 @@ void RegisterLevel05(engine::Engine& engine) {
   engine.RegisterTemplate(kPipeHard, [] { return BuildPair(layout::kGapHard); });
   engine.RegisterTemplate(kPipeEasyNoGyro, [] { return BuildPair(layout::kGapEasy + layout::kNoGyroExtraGap); });
   engine.RegisterTemplate(kPipeHardNoGyro, [] { return BuildPair(layout::kGapHard + layout::kNoGyroExtraGap); });
+  engine.RegisterTemplate(kStar, BuildStar);
   engine.RegisterScene("Level05", BuildScene);
 }
 
