@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/Models/SoundManager.h"
+#include "game/Levels/Level05/Level05TiltHint.h"
 #include "level05_fixture.h"
 
 using namespace l05;
@@ -246,6 +247,29 @@ TEST(Level05Rules, PairsLeftBehindAreRemoved) {
   EXPECT_GE(g.level->PairsRemoved(), 20);
   EXPECT_LE(most, 4) << "pairs piled up";
   EXPECT_EQ(static_cast<int>(g.level->Pipes().size()), g.level->_countPipe - g.level->PairsRemoved());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Level05Rules, TheHintShowsWhichWayToTiltUntilTheSticksFirstMove) {
+  Game g("FlappyEasy", 10);
+  auto* hint = engine::FindObjectOfType<Level05TiltHint>();
+  ASSERT_NE(hint, nullptr);
+  g.h.StepSeconds(0.3f);
+  EXPECT_FALSE(hint->Showing()) << "not while the bird appears";
+  g.h.StepSeconds(0.6f);
+  EXPECT_TRUE(hint->Showing());
+  const float lean = hint->Arrow->transform().LocalEulerAngles().z;
+  g.h.StepSeconds(0.7f);
+  EXPECT_NE(hint->Arrow->transform().LocalEulerAngles().z, lean) << "up, then down";
+  g.Up(Steer::Gyroscope, 0.3f);
+  g.h.Step(2);
+  g.Release();
+  g.h.StepSeconds(1);
+  EXPECT_FALSE(hint->Showing());
+  EXPECT_TRUE(hint->Done());
 }
 
 }  // namespace

@@ -138,6 +138,12 @@ void Level05Controller::RemovePipesBehind() {
   });
 }
 
+bool Level05Controller::SticksMoved() const {
+  for (const engine::Ref<Pipe05Controller>& ref : _pipes)
+    if (ref && ref->HasMoved()) return true;
+  return false;
+}
+
 std::vector<Pipe05Controller*> Level05Controller::Pipes() const {
   std::vector<Pipe05Controller*> out;
   for (const engine::Ref<Pipe05Controller>& ref : _pipes)

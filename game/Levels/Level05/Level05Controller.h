@@ -57,6 +57,8 @@ class Level05Controller : public BaseLevelController {
   // The pairs on the stage, oldest first (those removed are gone from the list).
   std::vector<Pipe05Controller*> Pipes() const;
   int PairsRemoved() const { return _removed; }
+  // Whether the player has moved the sticks yet.
+  bool SticksMoved() const;
 
  private:
   void Choose(const std::string& withGyro, const std::string& withoutGyro, int beforeStar, int help, bool inverse);

@@ -13,6 +13,8 @@ inline constexpr float kBirdSpeed = 4.2f;
 inline constexpr float kBirdMass = 2;
 inline constexpr float kBirdGravityScale = 2;
 inline constexpr float kBirdRadius = 0.4f;
+// The tilt hint stands over the bird, clear of the top edge.
+inline constexpr float kHintY = 2.9f;
 // The spawn cursor starts here, so that the first pair stands inside the view on every shape
 // (from 4:3) when the game starts.
 inline constexpr float kCursorStartX = -6;

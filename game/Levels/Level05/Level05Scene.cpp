@@ -14,7 +14,9 @@
 #include "game/Levels/Level05/Bird05.h"
 #include "game/Levels/Level05/Level05Controller.h"
 #include "game/Levels/Level05/Level05Layout.h"
+#include "game/Levels/Level05/Level05TiltHint.h"
 #include "game/Levels/Level05/Pipe05Controller.h"
+#include "game/Controllers/TiltSensors.h"
 
 namespace game {
 namespace {
@@ -30,7 +32,7 @@ constexpr const char* kStar = "Levels/Level05/Star";
 
 // The bamboo is drawn white and tinted, so that a red pair is as red as a green one is green.
 const engine::Color kBamboo = engine::Color::Hex(0x7BCB4C);
-constexpr int kStickOrder = 20, kBirdOrder = 60;
+constexpr int kStickOrder = 20, kBirdOrder = 60, kHintOrder = 120;
 
 SceneObject* MakeStick(SceneObject* pair, const char* name, float y, bool up) {
   SceneObject* stick = MakeObject({.name = name, .parent = pair, .position = {0, y, 0}, .layer = "Bad",
@@ -56,6 +58,26 @@ SceneObject* BuildPair(float gap) {
 SceneObject* BuildStar() {
   return MakeObject({.name = "goal", .sprite = "Objects/goal", .order = kStickOrder + 5, .layer = "Goal",
                      .collider = Fit::Box, .trigger = true, .colliderSize = layout::kStarTrigger});
+}
+
+// Above the bird, riding with the view.
+void BuildHint(Level05Controller* c, SceneObject* camera) {
+  const bool desktop = tilt::SimulatedDevice();
+  const char* frames = desktop ? "Icons/keys" : "Icons/tilt";
+  SceneObject* hint = MakeObject({.name = "TiltHint", .parent = camera,
+                                  .position = {layout::kBirdStart.x + 0.4f, layout::kHintY, 10}});
+  const float scale = desktop ? 0.5f : 0.8f;
+  SceneObject* icon = MakeObject({.name = "TiltIcon", .parent = hint, .scale = {scale, scale, 1},
+                                  .sprite = std::string(frames) + "/00", .order = kHintOrder});
+  SceneObject* arrow = MakeObject({.name = "TiltArrow", .parent = hint, .position = {desktop ? 1.75f : 1.05f, 0, 0},
+                                   .scale = {0.85f, 0.85f, 1}, .sprite = "Levels/Level05/arrow",
+                                   .order = kHintOrder});
+  auto* h = hint->AddComponent<Level05TiltHint>();
+  h->Level = c;
+  h->Icon = icon;
+  h->Arrow = arrow;
+  h->IconLeft = engine::Sprites::Get(std::string(frames) + "/00");
+  h->IconRight = engine::Sprites::Get(std::string(frames) + "/02");
 }
 
 void BuildScene() {
@@ -88,6 +110,8 @@ void BuildScene() {
   wings->frames = engine::Sprites::Frames("Levels/Level05/bird_fly");
   wings->frameSeconds = 0.09f;
   wings->loop = true;
+  BuildHint(c, camera);
+
   auto* b = bird->AddComponent<Bird05>();
   b->moveSpeed = layout::kBirdSpeed;
   b->HitSprite = engine::Sprites::Get("Levels/Level05/bird_hit");

@@ -45,6 +45,7 @@ void Pipe05Controller::CustomUpdate() {
   y = std::clamp(y, minimumY, maximumY);
   if (y == p.y) return;
   transform().SetPosition({p.x, y, p.z});
+  _moved = true;
   // Pinned at a limit it does not move, so it does not tick either.
   if (HasGyroscope && EnableVibration && ShouldHandleVibration(y, kVibrationStep)) SoundManager::VibrateLightImpact();
 }

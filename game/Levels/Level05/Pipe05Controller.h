@@ -30,6 +30,10 @@ class Pipe05Controller : public GyroscopeController2 {
 
   // -1 down, 0 still, 1 up: what the tilt asks of this pair this frame.
   int Steering();
+  bool HasMoved() const { return _moved; }
+
+ private:
+  bool _moved = false;
 };
 
 }  // namespace game
