@@ -25,7 +25,7 @@ TEST(Level05Pictures, DISABLED_StartMidPlayAndBothEnds) {
       const std::string prefix = std::string("l05_") + variant + "_" + shape + "_";
       {
         Game g(variant, 1, true, WorldRunContext{}, size.first, size.second);
-        g.h.StepSeconds(0.4f);
+        g.h.StepSeconds(1.0f);  // the bird in place, the hint showing
         EXPECT_TRUE(g.h.App().Screenshot(Out(prefix + "start.png")));
         for (int i = 0; i < 60 * 5; ++i) g.FlyThrough(Steer::Keys);
         EXPECT_TRUE(g.h.App().Screenshot(Out(prefix + "mid.png")));

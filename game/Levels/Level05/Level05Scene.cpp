@@ -66,10 +66,10 @@ void BuildHint(Level05Controller* c, SceneObject* camera) {
   const char* frames = desktop ? "Icons/keys" : "Icons/tilt";
   SceneObject* hint = MakeObject({.name = "TiltHint", .parent = camera,
                                   .position = {layout::kBirdStart.x + 0.4f, layout::kHintY, 10}});
-  const float scale = desktop ? 0.5f : 0.8f;
+  const float scale = desktop ? 0.6f : 0.8f;
   SceneObject* icon = MakeObject({.name = "TiltIcon", .parent = hint, .scale = {scale, scale, 1},
                                   .sprite = std::string(frames) + "/00", .order = kHintOrder});
-  SceneObject* arrow = MakeObject({.name = "TiltArrow", .parent = hint, .position = {desktop ? 1.75f : 1.05f, 0, 0},
+  SceneObject* arrow = MakeObject({.name = "TiltArrow", .parent = hint, .position = {desktop ? 2.05f : 1.05f, 0, 0},
                                    .scale = {0.85f, 0.85f, 1}, .sprite = "Levels/Level05/arrow",
                                    .order = kHintOrder});
   auto* h = hint->AddComponent<Level05TiltHint>();
