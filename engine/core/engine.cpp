@@ -178,6 +178,11 @@ void Engine::DestroyNow(SceneObject* object) {
   behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
                                    [](Behaviour* b) { return !b->Alive(); }),
                     behaviours_.end());
+  // A queued destroy of anything in this tree (a scene switched before the frame's safe point)
+  // must not outlive the object it names.
+  destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
+                                     [](SceneObject* o) { return !o->Alive(); }),
+                      destroyQueue_.end());
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [](const std::unique_ptr<SceneObject>& o) { return !o->Alive(); }),
                  objects_.end());

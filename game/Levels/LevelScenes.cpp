@@ -1,6 +1,7 @@
 #include "game/Levels/LevelScenes.h"
 
 #include "game/Levels/Level01/Level01Scene.h"
+#include "game/Levels/Level05/Level05Scene.h"
 #include "game/Levels/Level15/Level15Scene.h"
 #include "game/Levels/Level16/Level16Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
@@ -16,6 +17,7 @@ namespace {
 // One line per mini-game, in level order.
 constexpr MiniGameEntry kMiniGames[] = {
     {"Level01", RegisterLevel01},
+    {"Level05", RegisterLevel05},
     {"Level15", RegisterLevel15},
     {"Level16", RegisterLevel16},
     {"Level21", RegisterLevel21},

@@ -157,6 +157,25 @@ TEST_F(EngineTest, SceneLoadKeepsSurvivorsDropsTheRestAndRestartsTheSceneClock) 
   EXPECT_EQ(engine.ActiveSceneName(), "Second");
 }
 
+TEST_F(EngineTest, ASceneLoadedAtOnceDropsDestroysStillQueuedForTheOldOne) {
+  // Objects asked to go while the scene is built (a copy made only to be measured, say), then
+  // the scene replaced before any frame reached its safe point: a test's or tool's restart.
+  engine.RegisterScene("S", [&] {
+    SceneObject* parent = CreateObject("parent");
+    Destroy(CreateObject("child", parent));
+    Destroy(CreateObject("probe"));
+    CreateObject("kept")->AddComponent<Recorder>("kept");
+  });
+  engine.LoadSceneNow("S");
+  engine.LoadSceneNow("S");
+  engine.LoadSceneNow("S");
+  Frame();
+  EXPECT_EQ(Find("probe"), nullptr);
+  EXPECT_EQ(Find("child"), nullptr);
+  EXPECT_NE(Find("kept"), nullptr);
+  EXPECT_NE(Find("parent"), nullptr);
+}
+
 TEST_F(EngineTest, TimeSinceSceneLoadFollowsTheTimeScaleAndHugeFramesAreClamped) {
   engine.RegisterScene("S", [] {});
   engine.LoadSceneNow("S");

@@ -6,7 +6,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_element.h"
 #include "flow_fixture.h"
+#include "game/Attributes/LevelDeclarations.h"
 #include "game/Languages/Lang.h"
+#include "game/Levels/LevelScenes.h"
 
 using namespace game;
 using engine::Time;
@@ -122,13 +124,21 @@ TEST_F(LoaderTest, LevelTransitionStartedWhileFrozenLoadsOnceTimeRuns) {
 }
 
 TEST_F(LoaderTest, MissingSceneLogsAndReturnsToTheStoryHub) {
+  // A declared mini-game that has no scene (yet); until every one is built.
+  std::string missing;
+  for (const game::LevelDeclaration& d : game::LevelDeclarations())
+    if (!game::FindMiniGame(d.sceneName)) {
+      missing = d.sceneName;
+      break;
+    }
+  if (missing.empty()) GTEST_SKIP() << "every declared mini-game has its scene";
   auto app = flow::MakeApp("LoaderProbe");
   app->engine().RegisterScene("Story", flow::BuildLoaderProbe);
   app->Step();
   flow::LogCatcher log;
-  flow::g_loader->LoadSceneWithName("Level05");  // declared, not built yet
+  flow::g_loader->LoadSceneWithName(missing);
   EXPECT_GT(FramesUntilScene(*app, "Story", 120), 0);
-  EXPECT_TRUE(log.Contains("'Level05' is not in the game"));
+  EXPECT_TRUE(log.Contains("'" + missing + "' is not in the game"));
   app->Step(60);
   EXPECT_EQ(Panel(), nullptr);
   EXPECT_EQ(Time::TimeScale(), 1);

@@ -31,6 +31,7 @@ const Expected kEffects[] = {
     {"ObjectHit1", 0.08, 0.6}, {"ObjectHit3", 0.08, 0.6},  {"Victory", 1.2, 2.0},
     {"Defeat", 1.2, 2.0},
     {"TractorBeam", 0.8, 2.0},  // loops while the beam holds the cow
+    {"Flap", 0.08, 0.3},        // every flap of the bird (Level05)
 };
 
 const Expected kMusic[] = {

@@ -404,4 +404,23 @@ std::vector<float> tractorBeam() {
   return buf;
 }
 
+// Flap: a soft feathery "fff-fwip", two quick puffs of air from a small bird's wings.
+std::vector<float> flap() {
+  const double len = 0.16;
+  auto buf = make(len);
+  Rng rng(505);
+  Svf band, soft;
+  soft.setup(4200.0, 0.7);
+  for (std::size_t i = 0; i < buf.size(); ++i) {
+    double t = timeOf(i);
+    // The second puff is the stronger downstroke, and a little lower.
+    double first = bump(t, 0.06, 0.35);
+    double second = t > 0.065 ? bump(t - 0.065, 0.09, 0.3) : 0.0;
+    band.setup(t < 0.065 ? 1800.0 : 1300.0, 1.4);
+    double v = soft.low(band.band(rng.bipolar()));
+    buf[i] = static_cast<float>((0.6 * first + second) * v);
+  }
+  return buf;
+}
+
 } // namespace sfx::effects

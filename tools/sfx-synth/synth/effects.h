@@ -20,5 +20,6 @@ std::vector<float> objectHit3();
 std::vector<float> victory();
 std::vector<float> defeat();
 std::vector<float> tractorBeam();
+std::vector<float> flap();
 
 } // namespace sfx::effects
