@@ -183,8 +183,9 @@ class Hands {
 class Game {
  public:
   explicit Game(const std::string& variant, uint64_t seed = 1, bool gyroscope = true,
-                std::optional<WorldRunContext> run = WorldRunContext{}, int width = 1280, int height = 720)
-      : h(Options(variant, seed, run, width, height)) {
+                std::optional<WorldRunContext> run = WorldRunContext{}, int width = 1280, int height = 720,
+                bool soundManager = false)
+      : h(Options(variant, seed, run, width, height, soundManager)) {
     // The device is known before the snake is made, as on a phone.
     auto& reading = h.App().Sensors().Mutable();
     reading.hasGyroscope = gyroscope;
@@ -195,9 +196,10 @@ class Game {
   }
 
   static HarnessOptions Options(const std::string& variant, uint64_t seed, std::optional<WorldRunContext> run,
-                                int width, int height) {
+                                int width, int height, bool soundManager) {
     HarnessOptions o = HarnessOptions::For("Level08").WithVariant(variant).WithSeed(seed).WithSize(width, height);
     o.worldRun = run;
+    if (soundManager) o.WithSoundManager();
     return o;
   }
 
@@ -208,6 +210,20 @@ class Game {
   }
 
   Vec3 HeadAt() const { return snake->transform().Position(); }
+  // Where the head's collider is: at its nose.
+  Vec3 NoseAt() const {
+    const Vec3 ahead = snake->transform().Right();
+    const Vec3 p = HeadAt();
+    return {p.x + ahead.x * 0.1f, p.y + ahead.y * 0.1f, 0};
+  }
+  // The first star still to eat put right in front of the head.
+  SceneObject* StarAhead(float distance = 0.4f) {
+    std::vector<SceneObject*> stars = Stars();
+    if (stars.empty()) return nullptr;
+    const Vec3 ahead = snake->transform().Right(), p = HeadAt();
+    stars[0]->transform().SetPosition({p.x + ahead.x * distance, p.y + ahead.y * distance, 0});
+    return stars[0];
+  }
 
   // One frame steered by `how` at `turn` degrees per second (positive to the left).
   void Frame(Steer how, float turn) {

@@ -155,8 +155,9 @@ void Snake08::ColliderGoalLayer(engine::Collider2D& other) {
 
 void Snake08::Die() {
   SoundManager::PlayHit();
-  if (!engine::Instantiate(failTemplate, transform().Position()))
-    engine::LogWarning("Snake08: no fail template '" + failTemplate + "'");
+  // Effect templates are kept inactive; the copy is woken where the snake died.
+  if (SceneObject* effect = engine::Instantiate(failTemplate, transform().Position())) effect->SetActive(true);
+  else engine::LogWarning("Snake08: no fail template '" + failTemplate + "'");
   _shouldStop = true;
   Finish(false, 0);
 }
