@@ -89,12 +89,15 @@ inline std::optional<Walls> WallsOf(const Level08Controller* level) {
 // the left (counter-clockwise).
 class Planner {
  public:
-  static constexpr float kHorizon = 1.3f, kStep = 1.0f / 30;
+  static constexpr float kHorizon = 2.0f, kStep = 1.0f / 30;
   // Head collider and segment collider, with a margin, as the scene builds them.
   static constexpr float kNose = 0.1f, kClear = 0.16f + 0.1f + 0.12f, kWallClear = 0.16f + 0.15f;
 
-  // Best turning rate towards the nearest star that keeps clear for the horizon.
-  static float Choose(const Snake08& snake, const Level08Controller& level, float maxTurn = kKeyTurn) {
+  // Best turning rate towards the nearest star that keeps clear for the horizon. `lag`: seconds
+  // before a turn takes (a tilted phone's filter); `gentle`: whether half turns can be given
+  // (keys turn fully or not at all).
+  static float Choose(const Snake08& snake, const Level08Controller& level, float maxTurn = kKeyTurn,
+                      float lag = 0, bool gentle = true) {
     std::optional<Walls> walls = WallsOf(&level);
     if (!walls) return 0;
     const Vec3 p = snake.transform().Position();
@@ -105,53 +108,55 @@ class Planner {
       const float d = Vec2::Distance(s->transform().Position().xy(), p.xy());
       if (d < best) best = d, target = s;
     }
-    // Segments that stop the head; the ones about to be pulled from the stack still lie there.
+    // Segments that stop the head and that it can reach within the horizon.
     std::vector<Vec2> bad;
     const int badLayer = engine::Layers::NameToLayer("Bad");
+    const float reach = Snake08::kSpeed * kHorizon + kClear + kNose;
     for (size_t i = Snake08::kHarmlessSegments; i < snake.tail.size(); ++i) {
       SceneObject* s = snake.tail[i].Get();
-      if (s && s->Layer() == badLayer) bad.push_back(s->transform().Position().xy());
+      if (!s || s->Layer() != badLayer) continue;
+      const Vec2 b = s->transform().Position().xy();
+      if (Vec2::Distance(b, p.xy()) < reach) bad.push_back(b);
     }
     struct Option {
       float turn, seconds;
     };
     std::vector<Option> options{{0, 0}};
     for (float sign : {1.f, -1.f})
-      for (float seconds : {0.05f, 0.12f, 0.25f, 0.4f, 0.6f, 2.0f}) options.push_back({sign * maxTurn, seconds});
+      for (float rate : {1.f, 0.5f})
+        for (float seconds : {0.05f, 0.12f, 0.25f, 0.4f, 0.6f, 0.9f, 2.0f})
+          if (rate == 1 || gentle) options.push_back({sign * rate * maxTurn, seconds});
     float bestScore = -1e9f, bestTurn = 0;
     for (const Option& o : options) {
-      const float score = Score(o.turn, o.seconds, p.xy(), snake.currentAngle, *walls, bad, target);
+      const float score = Score(o.turn, o.seconds, lag, p.xy(), snake.currentAngle, *walls, bad, target);
       if (score > bestScore) bestScore = score, bestTurn = o.seconds > 0 ? o.turn : 0;
     }
     return bestTurn;
   }
 
  private:
-  static float Score(float turn, float seconds, Vec2 at, float heading, const Walls& w, const std::vector<Vec2>& bad,
-                     const SceneObject* target) {
+  static float Score(float turn, float seconds, float lag, Vec2 at, float heading, const Walls& w,
+                     const std::vector<Vec2>& bad, const SceneObject* target) {
     const Vec2 goal = target ? target->transform().Position().xy() : Vec2{0, 0};
-    float closest = Vec2::Distance(at, goal);
+    float closest = Vec2::Distance(at, goal), room = 1;
     for (float t = kStep; t <= kHorizon + 1e-4f; t += kStep) {
-      if (t - kStep < seconds) heading += turn * std::min(kStep, seconds - (t - kStep));
+      const float from = t - kStep - lag;
+      if (from + kStep > 0 && from < seconds) heading += turn * (std::min(from + kStep, seconds) - std::max(from, 0.0f));
       const float r = heading * engine::kDeg2Rad;
       const Vec2 dir{std::cos(r), std::sin(r)};
       at = {at.x + dir.x * Snake08::kSpeed * kStep, at.y + dir.y * Snake08::kSpeed * kStep};
       const Vec2 nose{at.x + dir.x * kNose, at.y + dir.y * kNose};
       const float d = Vec2::Distance(at, goal);
-      if (target && d < 0.45f) return 1000 - t;  // eaten on the way
+      if (target && d < 0.45f) return 1000 - t + room;  // eaten on the way
       closest = std::min(closest, d);
-      const bool wall = nose.x < w.left + kWallClear || nose.x > w.right - kWallClear ||
-                        nose.y < w.bottom + kWallClear || nose.y > w.top - kWallClear;
-      bool body = false;
-      // Segments laid within the last few steps are behind the head and harmless.
-      for (const Vec2& b : bad)
-        if (Vec2::Distance(b, nose) < kClear) {
-          body = true;
-          break;
-        }
-      if (wall || body) return -1000 + t * 10 - closest * 0.01f;
+      const float wall = std::min({nose.x - w.left, w.right - nose.x, nose.y - w.bottom, w.top - nose.y}) - kWallClear;
+      float body = 1e9f;
+      for (const Vec2& b : bad) body = std::min(body, Vec2::Distance(b, nose) - kClear);
+      if (wall < 0 || body < 0) return -1000 + t * 10 - closest * 0.01f;
+      // Room to spare along the first second counts a little.
+      if (t < 1) room = std::min({room, wall, body});
     }
-    return -closest;
+    return -closest + 0.5f * room;
   }
 };
 
@@ -235,7 +240,8 @@ class Game {
   bool PlayToWin(Steer how, float maxSeconds = 60) {
     for (int i = 0; i < maxSeconds * 60 && !h.Outcome(); ++i) {
       if (!snake.Alive()) break;
-      Frame(how, snake->IsDead() ? 0 : Planner::Choose(*snake, *level));
+      const float lag = how == Steer::Accelerometer ? 0.12f : 0;
+      Frame(how, snake->IsDead() ? 0 : Planner::Choose(*snake, *level, kKeyTurn, lag, how != Steer::Keys));
     }
     return h.Outcome().has_value();
   }

@@ -14,7 +14,9 @@ const pilots::Registration kWinner("Level08", [] {
     auto* snake = engine::FindObjectOfType<game::Snake08>();
     auto* level = engine::FindObjectOfType<game::Level08Controller>();
     if (!snake || !level || snake->IsDead()) return;
-    hands->Apply(app, *snake, l08::Planner::Choose(*snake, *level));
+    // A tilted phone turns the snake through the tilt filter, a little late.
+    const float lag = snake->HasGyroscope ? 0 : 0.12f;
+    hands->Apply(app, *snake, l08::Planner::Choose(*snake, *level, l08::kKeyTurn, lag));
   });
 });
 

@@ -130,7 +130,10 @@ void Snake08::CustomUpdate() {
   }
   UpdateLayers();
 
-  const float frame = engine::Time::DeltaTime();
+  // Turned by the same bounded step it moved by, so a curve is the same at any frame rate: on a
+  // long frame the raw frame time would turn the head 80 degrees for its 0.12 units of way and
+  // curl it onto the fourth segment behind it.
+  const float frame = GetDeltaTime();
   if (HasGyroscope) {
     if (IsMovementLeft()) currentAngle += GetCurrentAngleAbsolute() * moveAngle * frame;
     else if (IsMovementRight()) currentAngle -= GetCurrentAngleAbsolute() * moveAngle * frame;
