@@ -81,6 +81,18 @@ TEST(Level08Draws, CountsEdgesAndPlacesStayInTheirRanges) {
         EXPECT_GE(along, (across ? bottom : left) - e);
         EXPECT_LE(along, (across ? top : right) + e);
       }
+      // The hedges stand on the visible edges of this shape: their wall starts 0.3 inside each.
+      auto* level = g.h.ControllerAs<Level08Controller>();
+      const unsigned limitation = 1u << engine::Layers::NameToLayer("Limitation");
+      const float x = level->GetBorderRight()->transform().Position().x;
+      const float y = level->GetBorderTop()->transform().Position().y;
+      for (Vec2 inward : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        const Vec2 edge{-inward.x * x, -inward.y * y};
+        EXPECT_NE(engine::Physics2D::OverlapPoint({edge.x + inward.x * 0.25f, edge.y + inward.y * 0.25f}, limitation),
+                  nullptr);
+        EXPECT_EQ(engine::Physics2D::OverlapPoint({edge.x + inward.x * 0.35f, edge.y + inward.y * 0.35f}, limitation),
+                  nullptr);
+      }
       EXPECT_EQ(stars, v.stars);
       EXPECT_GE(lowest, v.shortest);
       if (v.longest > v.shortest) {
