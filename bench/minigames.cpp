@@ -197,8 +197,20 @@ std::string Format(double us) {
   return text;
 }
 
-void PlayCase(benchmark::State& state, const std::string& level, const std::string& variant, Mode mode) {
-  std::string key = level + "/" + variant;
+// Cases beside one per variant: a seed whose draw gives a worst case of its own.
+struct ExtraCase {
+  const char* level;
+  const char* variant;
+  uint64_t seed;
+  const char* label;
+};
+constexpr ExtraCase kExtraCases[] = {
+    {"Level08", "RandomHard2", 8, "LongSnake"},  // a snake of 499 segments
+};
+
+void PlayCase(benchmark::State& state, const std::string& level, const std::string& variant, Mode mode,
+              uint64_t seed = kGameSeed, const std::string& label = "") {
+  std::string key = level + "/" + variant + (label.empty() ? "" : "/" + label);
   if (mode == Mode::OpenGL) {
     if (g_display.videoDriver.empty()) {
       state.SkipWithError(NoDisplayMessage().c_str());
@@ -211,7 +223,7 @@ void PlayCase(benchmark::State& state, const std::string& level, const std::stri
   game::HarnessOptions options;
   options.scene = level;
   options.variant = variant;
-  options.seed = kGameSeed;
+  options.seed = seed;
   options.width = kWidth;
   options.height = kHeight;
   game::MiniGameHarness h(options);
@@ -295,6 +307,18 @@ void RegisterCases() {
         benchmark::RegisterBenchmark(name.c_str(),
                                      [level, variant = v.method, mode](benchmark::State& s) {
                                        PlayCase(s, level, variant, mode);
+                                     })
+            ->Iterations(kFrames)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+      }
+      for (const ExtraCase& x : kExtraCases) {
+        if (x.level != level) continue;
+        std::string key = level + "/" + x.variant + "/" + x.label;
+        if (mode == kModes[0]) g_cases.push_back(key);
+        benchmark::RegisterBenchmark((std::string(ModeName(mode)) + "/" + key).c_str(),
+                                     [level, x, mode](benchmark::State& s) {
+                                       PlayCase(s, level, x.variant, mode, x.seed, x.label);
                                      })
             ->Iterations(kFrames)
             ->UseManualTime()

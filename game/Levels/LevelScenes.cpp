@@ -2,6 +2,7 @@
 
 #include "game/Levels/Level01/Level01Scene.h"
 #include "game/Levels/Level05/Level05Scene.h"
+#include "game/Levels/Level08/Level08Scene.h"
 #include "game/Levels/Level15/Level15Scene.h"
 #include "game/Levels/Level16/Level16Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr MiniGameEntry kMiniGames[] = {
     {"Level01", RegisterLevel01},
     {"Level05", RegisterLevel05},
+    {"Level08", RegisterLevel08},
     {"Level15", RegisterLevel15},
     {"Level16", RegisterLevel16},
     {"Level21", RegisterLevel21},
