@@ -48,7 +48,8 @@ void Car07::SetState(int startState) {
 }
 
 void Car07::ShowStage(int stage) {
-  engine::SpriteRenderer* renderer = Renderer.Get();
+  // The variant sets the first stage while the scene wakes, maybe before this actor has.
+  engine::SpriteRenderer* renderer = Renderer ? Renderer.Get() : sceneObject().GetComponent<engine::SpriteRenderer>();
   if (!renderer) return;
   if (stage >= 0 && static_cast<size_t>(stage) < spriteState.size() && spriteState[static_cast<size_t>(stage)])
     renderer->SetSprite(spriteState[static_cast<size_t>(stage)]);
@@ -73,19 +74,23 @@ void Car07::TakeHit(float swing) {
     Explode();
     return;
   }
-  // The next stage, if there is one: the last stage has none to look up.
-  const size_t next = static_cast<size_t>(currentState) + 1;
-  if (currentState >= 0 && next < hpState.size()) {
-    const float threshold = static_cast<float>(hpState[next]);
-    // With steps of 5 from a multiple of 5: when hp reaches the threshold.
-    if (hp >= threshold && threshold > hp - damage) {
-      currentState = static_cast<int>(next);
-      ShowStage(currentState);
-      SoundManager::PlayHit3();
-      SoundManager::VibrateHeavyImpact();
-    }
+  if (std::optional<int> next = NextStage(hpState, currentState, hp, damage)) {
+    currentState = *next;
+    ShowStage(currentState);
+    SoundManager::PlayHit3();
+    SoundManager::VibrateHeavyImpact();
   }
   FlashSprites(sprites, std::min(static_cast<int>(damage), 3), FlashHalfPeriod, false);
+}
+
+std::optional<int> Car07::NextStage(std::span<const int> table, int current, float hp, float damage) {
+  if (current < 0) return std::nullopt;
+  const size_t next = static_cast<size_t>(current) + 1;
+  if (next >= table.size()) return std::nullopt;
+  const float threshold = static_cast<float>(table[next]);
+  // With steps of 5 from a multiple of 5: when hp reaches the threshold.
+  if (hp >= threshold && threshold > hp - damage) return static_cast<int>(next);
+  return std::nullopt;
 }
 
 void Car07::Explode() {

@@ -2,6 +2,8 @@
 // The car of "Destroy the car". Every physics step the swinging arm stays on it, it loses hit
 // points; it shows a more battered picture at each threshold of hpState and explodes, winning
 // the mini-game, when they run out.
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -34,6 +36,10 @@ class Car07 : public BasePlayerController {
   // One contact step with an arm swinging at `swing`; public for the tests.
   void TakeHit(float swing);
   bool Exploded() const { return _exploded; }
+  // The stage the car moves on to after a hit of `damage` left it at `hp`: the next one of
+  // `table` when its threshold t has just been reached (hp >= t > hp - damage); none otherwise,
+  // and none at the last stage, which has no next threshold to look up.
+  static std::optional<int> NextStage(std::span<const int> table, int current, float hp, float damage);
 
  private:
   void ShowStage(int stage);

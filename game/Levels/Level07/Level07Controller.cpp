@@ -46,8 +46,8 @@ void Level07Controller::ShowCountdown(int n) {
   if (!label) return;
   engine::SceneObject* labelObject = &label->sceneObject();
   labelObject->SetActive(true);
-  // A number still popping is finished at once, so the next one starts from full size.
-  if (_countdownSequence.IsActive()) _countdownSequence.Complete();
+  // A number still popping gives way to the newer one (the label then pops from where it is).
+  if (_countdownSequence.IsActive()) _countdownSequence.Kill();
   engine::Ref<Level07Controller> self = this;
   engine::Ref<engine::TextLabel> ref = label;
   _countdownSequence = Tween::Sequence(this);
