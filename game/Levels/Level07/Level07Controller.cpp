@@ -35,8 +35,7 @@ void Level07Controller::CustomUpdate() {
   const float t = GetTimeToPlayBeforeElappsedTimeReached();
   if (!(t <= _timeBeforeDisplayingCurrentTime)) return;  // also refuses a time that is not a number
   const int n = static_cast<int>(std::max(t, 0.0f));
-  if (_shownAny && n == currentTime) return;
-  _shownAny = true;
+  if (n == currentTime) return;
   currentTime = n;
   ShowCountdown(n);
 }

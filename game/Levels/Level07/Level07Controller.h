@@ -32,9 +32,6 @@ class Level07Controller : public BaseLevelController {
  private:
   void ShowCountdown(int n);
   engine::Sequence _countdownSequence;
-  // Whether a number has been shown: currentTime starts at 0, and the last second's 0 must
-  // still pop.
-  bool _shownAny = false;
 };
 
 }  // namespace game
