@@ -66,6 +66,13 @@ void Car07::OnTriggerStay2D(engine::Collider2D& other) {
   TakeHit(honda->SwingStrength());
 }
 
+void Car07::ColliderPlayerLayer(engine::Collider2D& other) {
+  BaseLevelController* level = LevelController.Get();
+  if (_exploded || (level && level->IsFinish()) || !FindHonda(&other.sceneObject())) return;
+  SoundManager::PlayHit1();
+  SoundManager::VibrateLightImpact();
+}
+
 void Car07::TakeHit(float swing) {
   if (_exploded || !std::isfinite(swing) || swing < MinimumSwing) return;
   const float damage = std::clamp(swing, 0.0f, maximumAngle);

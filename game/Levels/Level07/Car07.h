@@ -31,6 +31,8 @@ class Car07 : public BasePlayerController {
 
   void SetupAwake() override;
   void OnTriggerStay2D(engine::Collider2D& other) override;
+  // The hammer landing on the car: a clank, whatever the swing.
+  void ColliderPlayerLayer(engine::Collider2D& other) override;
 
   void SetState(int startState);
   // One contact step with an arm swinging at `swing`; public for the tests.
