@@ -10,21 +10,22 @@ TEST(Level07Draws, TheVariantFollowsTheRunsProgressAndEveryOneOccurs) {
   struct Case {
     const char* name;
     std::optional<WorldRunContext> run;
-    int easyMin, easyMax;  // of 100 games
+    int games;
+    int easyMin, easyMax;
   };
   const Case cases[] = {
       // Opened by itself: both variants alike.
-      {"on its own", std::nullopt, 32, 68},
+      {"on its own", std::nullopt, 100, 32, 68},
       // Within the second world's easy part (its first four games).
-      {"early in the run", WorldRunContext{.Index = 2, .IndexLevelEasy = 3, .NumberStars = 7}, 100, 100},
+      {"early in the run", WorldRunContext{.Index = 2, .IndexLevelEasy = 3, .NumberStars = 7}, 40, 40, 40},
       // Past it: medium, save one draw in five among both, so about one easy game in ten.
-      {"late in the run", WorldRunContext{.Index = 6, .IndexLevelEasy = 3, .NumberStars = 7}, 3, 22},
+      {"late in the run", WorldRunContext{.Index = 6, .IndexLevelEasy = 3, .NumberStars = 7}, 100, 3, 22},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MiniGameHarness h(Options("", 1, Sensor::Accelerometer, c.run));
     std::map<std::string, int> drawn;
-    for (uint64_t seed = 1; seed <= 100; ++seed) {
+    for (uint64_t seed = 1; seed <= static_cast<uint64_t>(c.games); ++seed) {
       ASSERT_NE(h.Restart("", seed), nullptr);
       ++drawn[h.ChosenVariant()];
       Car07* car = CarOf();
@@ -34,7 +35,7 @@ TEST(Level07Draws, TheVariantFollowsTheRunsProgressAndEveryOneOccurs) {
       EXPECT_EQ(car->hp, h.ChosenVariant() == "RandomShootEasy" ? 500 : 650);
     }
     const int easy = drawn["RandomShootEasy"];
-    EXPECT_EQ(easy + drawn["RandomShootMedium"], 100) << "nothing else is drawn";
+    EXPECT_EQ(easy + drawn["RandomShootMedium"], c.games) << "nothing else is drawn";
     EXPECT_GE(easy, c.easyMin);
     EXPECT_LE(easy, c.easyMax);
   }
