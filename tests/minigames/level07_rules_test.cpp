@@ -250,3 +250,42 @@ TEST(Level07Countdown, CountsDownToZeroOncePerSecondEachWithAPopAndAGhostThatGoe
   EXPECT_EQ(mostCopies, 1) << "copies are destroyed once faded, not left hidden";
   EXPECT_EQ(h.Outcome(), false);
 }
+
+// ---------------------------------------------------------------- sounds and haptics
+
+TEST(Level07Feedback, AClonkWhenTheHammerLandsAThwackAndAHeavyKnockAtEachNewStage) {
+  struct Case {
+    const char* name;
+    game::testkit::ClipSlot clip;
+    float strength;  // the keys: 1 brings the hammer down, 0 leaves it raised
+    float seconds;
+    bool expectHeard;
+    int heavy;  // heavy knocks: one per new stage
+  };
+  // Easy starts at 500: a hammer held down for 0.9 s takes it past 350 (stage 2) but not 175.
+  const Case cases[] = {{"clonk, hammering", &SoundManager::ObjectHit3, 1, 0.9f, true, 1},
+                        {"clonk, raised", &SoundManager::ObjectHit3, 0, 0.9f, false, 0},
+                        {"thwack, hammering", &SoundManager::Hit, 1, 0.9f, true, 1},
+                        {"thwack, only landing", &SoundManager::Hit, 1, 0.3f, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MiniGameHarness h(Options("RandomShootEasy", 8));
+    SoundManager* sm = SoundManager::Instance.Get();
+    ASSERT_TRUE(game::testkit::SilenceAllClipsBut(*sm, c.clip));
+    auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
+    engine::RecordingHaptics* haptics = backend.get();
+    engine::HapticsService service(std::move(backend));
+    bool heard = false;
+    Steer keys = Keys();
+    for (int i = 0; i < static_cast<int>(c.seconds * 60); ++i) {
+      keys(h, c.strength);
+      h.Step();
+      heard |= sm->EffectsSource->IsPlaying();
+    }
+    EXPECT_EQ(heard, c.expectHeard);
+    int heavy = 0;
+    for (const auto& e : haptics->calls)
+      heavy += e.call == engine::RecordingHaptics::Call::Haptic && e.type == engine::HapticType::HeavyImpact;
+    EXPECT_EQ(heavy, c.heavy);
+  }
+}

@@ -69,7 +69,7 @@ void Car07::OnTriggerStay2D(engine::Collider2D& other) {
 void Car07::ColliderPlayerLayer(engine::Collider2D& other) {
   BaseLevelController* level = LevelController.Get();
   if (_exploded || (level && level->IsFinish()) || !FindHonda(&other.sceneObject())) return;
-  SoundManager::PlayHit1();
+  SoundManager::PlayHit3();
   SoundManager::VibrateLightImpact();
 }
 
@@ -84,7 +84,7 @@ void Car07::TakeHit(float swing) {
   if (std::optional<int> next = NextStage(hpState, currentState, hp, damage)) {
     currentState = *next;
     ShowStage(currentState);
-    SoundManager::PlayHit3();
+    SoundManager::PlayHit();
     SoundManager::VibrateHeavyImpact();
   }
   FlashSprites(sprites, std::min(static_cast<int>(damage), 3), FlashHalfPeriod, false);
