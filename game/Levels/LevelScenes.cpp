@@ -2,6 +2,7 @@
 
 #include "game/Levels/Level01/Level01Scene.h"
 #include "game/Levels/Level05/Level05Scene.h"
+#include "game/Levels/Level07/Level07Scene.h"
 #include "game/Levels/Level08/Level08Scene.h"
 #include "game/Levels/Level15/Level15Scene.h"
 #include "game/Levels/Level16/Level16Scene.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr MiniGameEntry kMiniGames[] = {
     {"Level01", RegisterLevel01},
     {"Level05", RegisterLevel05},
+    {"Level07", RegisterLevel07},
     {"Level08", RegisterLevel08},
     {"Level15", RegisterLevel15},
     {"Level16", RegisterLevel16},
