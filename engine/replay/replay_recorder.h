@@ -19,7 +19,7 @@ class Engine;
 class ReplayRecorder : public FrameTap {
  public:
   struct Settings {
-    uint32_t hashInterval = 1;      // hash after every Nth frame
+    uint32_t hashInterval = kDefaultHashInterval;  // hash after every Nth frame
     double keepHashesSeconds = 0;   // 0: every hash; else only those of the last so many seconds
   };
 
@@ -55,6 +55,7 @@ class ReplayRecorder : public FrameTap {
   SensorReading last_;
   bool inFrame_ = false;
   bool full_ = false;
+  uint32_t untilHash_ = 1;  // frames left before the next hash: no division per frame
   double clock_ = 0;
   struct Kept {
     uint32_t frame;  // index into frames
