@@ -1,8 +1,8 @@
 #pragma once
 // Records a run as it happens, at the engine's input boundary (FrameTap): every frame's real
-// time, its input events and sensor changes, and the state hash the frame left. Either the whole
-// run (game --record, scene-runner --record, the soak) or, in the desktop window, hashes for the
-// last minute only: the input of the whole run is always kept (a replay can only start where
+// time, its input events and sensor changes, and after every Nth frame the state hash. Either
+// the whole run (game --record, scene-runner --record, the soak) or, in the desktop window,
+// hashes for the last minute only: the input of the whole run is always kept (a replay can only start where
 // the run started, and it costs a few bytes a frame), the hashes, which are most of a file,
 // only for the window that F9 is about.
 #include <deque>
