@@ -37,7 +37,7 @@ struct AppOptions {
   bool record = false;
   std::string recordFile;
   bool keepRecentReplay = false;
-  uint32_t replayHashInterval = 1;
+  uint32_t replayHashInterval = kDefaultHashInterval;  // --hash-every
   // How the game set itself up before the first scene (variant, world run...), for the replay.
   std::vector<std::pair<std::string, std::string>> launch;
   std::string build;  // the program's name and version, written into replays

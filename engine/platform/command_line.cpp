@@ -27,6 +27,7 @@ constexpr OptionSpec kOptions[] = {
     {"--lang", "CODE", kBoth, "language of the texts, for example fr or zh-TW"},
     {"--data-dir", "DIR", kBoth, "folder of the saved progress and settings"},
     {"--record", "FILE", kBoth, "record the whole run as a replay into FILE"},
+    {"--hash-every", "N", kBoth, "recordings (--record, F9) hash the state after every Nth frame (default 120; 1 finds the frame a replay drifts)"},
     {"--replay", "FILE", kRunner, "play a replay headless (its own scene, seed, size and files)"},
     {"--verify", nullptr, kRunner, "with --replay: check every stored state hash, status 1 on a difference"},
     {"--screenshot-at", "FRAME FILE.png", kRunner, "with --replay: a picture after FRAME (repeatable)"},
@@ -86,6 +87,10 @@ std::string Apply(const std::string& name, const std::string& value, CommandLine
     if (value.empty()) return "--record needs a file";
     o.app.recordFile = value;
     o.app.record = true;
+  } else if (name == "--hash-every") {
+    long long n = 0;
+    if (!ParseInteger(value, &n) || n < 1 || n > 1000000) return "--hash-every needs a number of frames from 1";
+    o.app.replayHashInterval = static_cast<uint32_t>(n);
   } else if (name == "--replay") {
     if (value.empty()) return "--replay needs a file";
     o.replay = value;

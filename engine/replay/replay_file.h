@@ -16,6 +16,10 @@
 namespace engine {
 
 inline constexpr uint32_t kReplayVersion = 1;
+// Frames between state hashes of a recording unless asked otherwise (--hash-every): a hash
+// costs about as much as a cheap mini-game's whole frame, so every frame would double it; every
+// two seconds it is a fraction of a percent, and a verify still narrows a fault to two seconds.
+inline constexpr uint32_t kDefaultHashInterval = 120;
 
 struct ReplayFile {
   std::string name;

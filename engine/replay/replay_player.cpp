@@ -33,6 +33,11 @@ std::optional<ReplayDivergence> Compare(const StoredHash& stored, const StateDig
 
 std::string ReplayDivergence::Describe() const {
   std::string where = frame == 0 ? "at the start (before frame 1)" : "at frame " + std::to_string(frame);
+  // A checkpoint after several unchecked frames: the fault is in one of them.
+  if (frame > 0 && since >= 0 && since < frame - 1)
+    where += " (the first checkpoint that differs; the previous one, " +
+             (since == 0 ? std::string("the start") : "frame " + std::to_string(since)) +
+             ", matched, so it went wrong in frames " + std::to_string(since + 1) + " to " + std::to_string(frame) + ")";
   std::string what;
   for (const std::string& p : parts) what += (what.empty() ? "" : ", ") + p;
   if (what.empty()) what = "a part whose short check matched by chance";
@@ -103,7 +108,10 @@ std::optional<ReplayDivergence> ReplayPlayer::Check() {
   }
   const ReplayFrame& f = replay_.frames[static_cast<size_t>(next_ - 1)];
   if (f.hash < 0) return std::nullopt;
-  return Compare(replay_.hashes[static_cast<size_t>(f.hash)], ComputeStateHash(app_->engine()), next_);
+  auto d = Compare(replay_.hashes[static_cast<size_t>(f.hash)], ComputeStateHash(app_->engine()), next_);
+  if (d) d->since = lastMatch_;
+  else lastMatch_ = next_;
+  return d;
 }
 
 std::optional<ReplayDivergence> ReplayPlayer::PlayAndVerify(long until) {

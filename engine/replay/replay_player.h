@@ -2,7 +2,8 @@
 // Plays a replay headless, frame by frame: the recorded data folder, languages, sensors and
 // seed, then each frame's input events and real time exactly as the engine saw them first.
 // With verification every stored hash is compared with the state the frame leaves; the first
-// frame that differs is reported with the parts of the state that differ.
+// checkpoint that differs is reported with the parts of the state that differ, and, when hashes
+// were taken every N frames, the frames since the previous checkpoint where it went wrong.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,6 +17,9 @@ namespace engine {
 
 struct ReplayDivergence {
   long frame = -1;  // 0: the start, before frame 1
+  // The last checkpoint that matched (0: the start). With hashes every N frames the state went
+  // wrong in one of the frames after it, up to `frame`.
+  long since = -1;
   std::vector<std::string> parts;  // names of the parts that differ
   std::string Describe() const;
 };
@@ -51,6 +55,7 @@ class ReplayPlayer {
   std::vector<std::unique_ptr<Subsystem>> owned_;  // outlive the app
   std::unique_ptr<HeadlessApp> app_;
   long next_ = 0;  // frames played
+  long lastMatch_ = 0;  // the last frame whose stored hash matched
 };
 
 }  // namespace engine

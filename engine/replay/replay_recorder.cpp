@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 // Ten hours at 60 frames a second; a longer run stops recording rather than eat the memory.
 constexpr size_t kMaxFrames = 10ul * 3600 * 60;
+// Room made at the start, so the frames of the first minutes never move (32 bytes a frame).
+constexpr size_t kReservedFrames = 5ul * 60 * 60;
 
 bool SameReading(const SensorReading& a, const SensorReading& b) {
   auto bits = [](float f) {
@@ -41,6 +43,10 @@ ReplayRecorder::ReplayRecorder(Engine& engine, Replay header, Settings settings)
   replay_.events.clear();
   replay_.readings.clear();
   replay_.hashes.clear();
+  replay_.frames.reserve(kReservedFrames);
+  replay_.events.reserve(1024);
+  pending_.reserve(64);
+  untilHash_ = settings_.hashInterval;
   last_ = replay_.sensors;
   engine.SetFrameTap(this);
 }
@@ -70,13 +76,15 @@ void ReplayRecorder::OnFrameStart(double realSeconds) {
     return;
   }
   inFrame_ = true;
-  ReplayFrame f;
+  ReplayFrame& f = replay_.frames.emplace_back();
   f.realSeconds = realSeconds;
   f.firstEvent = static_cast<uint32_t>(replay_.events.size());
-  f.eventCount = static_cast<uint32_t>(pending_.size());
-  replay_.events.insert(replay_.events.end(), pending_.begin(), pending_.end());
-  pending_.clear();
-  replay_.frames.push_back(f);
+  // Most frames bring no input: nothing but the frame itself is written.
+  if (!pending_.empty()) {
+    f.eventCount = static_cast<uint32_t>(pending_.size());
+    replay_.events.insert(replay_.events.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+  }
   if (std::isfinite(realSeconds) && realSeconds > 0) clock_ += realSeconds;
 }
 
@@ -90,8 +98,9 @@ void ReplayRecorder::OnSensors(const SensorReading& reading) {
 void ReplayRecorder::OnFrameEnd() {
   if (!inFrame_) return;
   inFrame_ = false;
+  if (--untilHash_ != 0 || !engine_) return;
+  untilHash_ = settings_.hashInterval;
   uint32_t index = static_cast<uint32_t>(replay_.frames.size() - 1);
-  if ((index + 1) % settings_.hashInterval != 0 || !engine_) return;
   recent_.push_back({index, clock_, StoredHash::Of(ComputeStateHash(*engine_))});
   if (settings_.keepHashesSeconds > 0)
     while (!recent_.empty() && recent_.front().at < clock_ - settings_.keepHashesSeconds) recent_.pop_front();

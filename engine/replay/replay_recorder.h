@@ -1,8 +1,8 @@
 #pragma once
 // Records a run as it happens, at the engine's input boundary (FrameTap): every frame's real
-// time, its input events and sensor changes, and the state hash the frame left. Either the whole
-// run (game --record, scene-runner --record, the soak) or, in the desktop window, hashes for the
-// last minute only: the input of the whole run is always kept (a replay can only start where
+// time, its input events and sensor changes, and after every Nth frame the state hash. Either
+// the whole run (game --record, scene-runner --record, the soak) or, in the desktop window,
+// hashes for the last minute only: the input of the whole run is always kept (a replay can only start where
 // the run started, and it costs a few bytes a frame), the hashes, which are most of a file,
 // only for the window that F9 is about.
 #include <deque>
@@ -19,7 +19,7 @@ class Engine;
 class ReplayRecorder : public FrameTap {
  public:
   struct Settings {
-    uint32_t hashInterval = 1;      // hash after every Nth frame
+    uint32_t hashInterval = kDefaultHashInterval;  // hash after every Nth frame
     double keepHashesSeconds = 0;   // 0: every hash; else only those of the last so many seconds
   };
 
@@ -55,6 +55,7 @@ class ReplayRecorder : public FrameTap {
   SensorReading last_;
   bool inFrame_ = false;
   bool full_ = false;
+  uint32_t untilHash_ = 1;  // frames left before the next hash: no division per frame
   double clock_ = 0;
   struct Kept {
     uint32_t frame;  // index into frames

@@ -1,6 +1,7 @@
 #pragma once
-// A 64-bit hash of the running game's state, cheap enough to take every frame: two runs that
-// hash alike frame after frame did the same thing. The state is hashed in parts (time, random
+// A 64-bit hash of the running game's state, about a microsecond: cheap enough to take every
+// frame when hunting a fault, and every Nth frame of an ordinary recording (replay_file.h). Two
+// runs that hash alike checkpoint after checkpoint did the same thing. The state is hashed in parts (time, random
 // source, scene objects, drawing, bodies, tweens, routines, sounds, input, world run, saved
 // files) so that a replay that drifts can say where it drifted first.
 //

@@ -34,6 +34,10 @@ TEST(CommandLine, UnderstoodArgumentsGiveTheirOptions) {
       {Game, {"--data-dir", "/tmp/mw"}, [](auto& o) { return o.app.dataDir == "/tmp/mw"; }, "--data-dir"},
       {Game, {"--scene", "Level16"}, [](auto& o) { return o.app.scene == "Level16"; }, "--scene"},
       {Game, {"--list"}, [](auto& o) { return o.list; }, "--list"},
+      {Game, {}, [](auto& o) { return o.app.replayHashInterval == kDefaultHashInterval; }, "hashes at the default interval"},
+      {Game, {"--hash-every", "1"}, [](auto& o) { return o.app.replayHashInterval == 1; }, "--hash-every 1"},
+      {Runner, {"--scene", "X", "--record", "r.mwreplay", "--hash-every=30"},
+       [](auto& o) { return o.app.record && o.app.replayHashInterval == 30; }, "--hash-every with --record"},
       {Runner, {"--scene", "Level21", "--frames", "0", "--seed", "7", "--screenshot", "a.png"},
        [](auto& o) { return o.app.scene == "Level21" && o.frames == 0 && o.app.seed == 7 && o.screenshot == "a.png"; },
        "scene-runner's own options"},
@@ -78,6 +82,8 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAReason) {
       {Runner, {"--scene", "X", "--frames", "-1"}, "--frames needs a count"},
       {Runner, {"--scene", "X", "--seed", "1.5"}, "--seed needs a number"},
       {Runner, {"--frames", "10"}, "--scene is required"},
+      {Game, {"--hash-every", "0"}, "--hash-every needs a number of frames"},
+      {Runner, {"--scene", "X", "--hash-every", "often"}, "--hash-every needs a number of frames"},
   };
   for (const Case& c : cases) {
     ParsedCommandLine p = ParseCommandLine(c.program, c.args);

@@ -53,6 +53,7 @@ TEST(DesktopReplay, AWindowRunWithUnevenFramesReplaysHeadlessAndF9WritesItsRepla
   o.seed = 0;  // from the clock, as in the game: the replay keeps it
   o.record = true;
   o.recordFile = recordFile;
+  o.replayHashInterval = 1;  // every frame checked
   o.keepRecentReplay = true;
   o.launch = {{game::launch::kOpened, "scene"}};
   game::testkit::LogCapture log("replay");

@@ -107,6 +107,7 @@ Replay RecordStory(const std::function<void()>& between = {}) {
   o.seed = 11;
   o.dataDir = dir;
   o.record = true;
+  o.replayHashInterval = 1;  // every frame checked
   engine::HeadlessApp app(o, [](engine::Engine& e) { SetUpGame(e); });
   auto scene = [] { return engine::Engine::Get().ActiveSceneName(); };
   app.Step(30);
@@ -192,6 +193,7 @@ TEST(ReplayFaults, AWallClockReadIsCaughtAtItsFrame) {
   engine::AppOptions o;
   o.scene = "ClockProbe";
   o.record = true;
+  o.replayHashInterval = 1;  // every frame checked
   Replay r;
   {
     engine::HeadlessApp app(o, SetUpClockScene);

@@ -179,7 +179,8 @@ TEST(ReplayCommand, RefusesWhatItCannotPlayWithStatus2AndADivergenceWithStatus1)
   const std::string runner = MW_SCENE_RUNNER;
   const std::string env = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
   std::string recorded = TempPath("good.mwreplay");
-  auto rec = testsupport::RunCommand(env + runner + " --scene EngineDemo --frames 90 --record " + recorded + " 2>&1");
+  auto rec = testsupport::RunCommand(env + runner + " --scene EngineDemo --frames 90 --hash-every 1 --record " +
+                                     recorded + " 2>&1");
   ASSERT_EQ(rec.exitCode, 0) << rec.out;
   auto ok = testsupport::RunCommand(env + runner + " --replay " + recorded + " --verify 2>/dev/null");
   EXPECT_EQ(ok.exitCode, 0) << ok.out;
@@ -215,6 +216,36 @@ TEST(ReplayCommand, RefusesWhatItCannotPlayWithStatus2AndADivergenceWithStatus1)
     EXPECT_NE(r.out.find("cannot play"), std::string::npos) << name << ": " << r.out;
     std::filesystem::remove(path);
   }
+  // Recorded as by default, a hash every so many frames stated in the file: a changed checkpoint
+  // is reported with the frames since the previous one, where the fault must lie.
+  std::string sparse = TempPath("sparse.mwreplay");
+  const long n = engine::kDefaultHashInterval;
+  auto rec2 = testsupport::RunCommand(env + runner + " --scene EngineDemo --frames " + std::to_string(3 * n + 10) +
+                                      " --record " + sparse + " 2>&1");
+  ASSERT_EQ(rec2.exitCode, 0) << rec2.out;
+  engine::ReplayDecode s = engine::ReadReplayFile(sparse);
+  ASSERT_TRUE(s.replay) << s.error;
+  EXPECT_EQ(s.replay->hashInterval, static_cast<uint32_t>(n));
+  ASSERT_EQ(s.replay->hashes.size(), 3u);
+  for (long f = 1; f <= 3 * n + 10; ++f)
+    EXPECT_EQ(s.replay->frames[static_cast<size_t>(f - 1)].hash >= 0, f % n == 0) << "frame " << f;
+  auto sparseOk = testsupport::RunCommand(env + runner + " --replay " + sparse + " --verify 2>/dev/null");
+  EXPECT_EQ(sparseOk.exitCode, 0) << sparseOk.out;
+  EXPECT_NE(sparseOk.out.find("verified: 4 state hashes match"), std::string::npos) << sparseOk.out;
+  for (long at : {n, 2 * n}) {
+    Replay drifted = *s.replay;
+    drifted.hashes[static_cast<size_t>(drifted.frames[static_cast<size_t>(at - 1)].hash)].combined ^= 1;
+    ASSERT_TRUE(engine::WriteReplayFile(sparse, drifted, nullptr));
+    auto r = testsupport::RunCommand(env + runner + " --replay " + sparse + " --verify 2>/dev/null");
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    std::string previous = at == n ? "the start" : "frame " + std::to_string(n);
+    std::string expected = "diverges at frame " + std::to_string(at) + " (the first checkpoint that differs; the previous one, " +
+                           previous + ", matched, so it went wrong in frames " + std::to_string(at - n + 1) + " to " +
+                           std::to_string(at) + ")";
+    EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
+  }
+  std::filesystem::remove(sparse);
+
   auto missing = testsupport::RunCommand(env + runner + " --replay " + TempPath("none.mwreplay") + " 2>&1");
   EXPECT_EQ(missing.exitCode, 2) << missing.out;
   std::filesystem::remove(recorded);
