@@ -1,5 +1,6 @@
 #include "game/Levels/LevelScenes.h"
 
+#include "game/Levels/Level03/Level03Scene.h"
 #include "game/Levels/Level16/Level16Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
@@ -10,6 +11,7 @@ namespace game {
 namespace {
 // One line per mini-game, in level order.
 constexpr MiniGameEntry kMiniGames[] = {
+    {"Level03", RegisterLevel03},
     {"Level16", RegisterLevel16},
     {"Level21", RegisterLevel21},
     {"Level48", RegisterLevel48},

@@ -1,0 +1,158 @@
+#pragma once
+// Plays "Remain visible" headless: the live platforms, the device tilted by so many degrees,
+// and a climber who reads the platforms below the cat and steers down onto them, ending on the
+// star.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/platform/app.h"
+#include "engine/render/camera.h"
+#include "game/Levels/Level03/Cat03Controller.h"
+#include "game/Levels/Level03/Level03Controller.h"
+#include "game/Testing/MiniGameHarness.h"
+#include "tests/support/held.h"
+
+namespace l03 {
+
+using namespace game;
+using engine::SceneObject;
+using engine::Vec3;
+
+constexpr float kHalfPlatform = 1.46f;  // half the platform's width
+constexpr float kPlatformTop = 0.26f;   // its walkable top above its middle
+constexpr float kCatFeet = 0.78f;       // the cat's feet below its middle
+
+inline const char* const kVariants[] = {"RandomPlatformsEasy", "RandomPlatformsMedium", "RandomPlatformHard"};
+
+inline HarnessOptions Options(const std::string& variant, uint64_t seed,
+                              std::optional<WorldRunContext> run = WorldRunContext{}, int width = 1280,
+                              int height = 720) {
+  HarnessOptions o = HarnessOptions::For("Level03").WithVariant(variant).WithSeed(seed).WithSize(width, height);
+  o.worldRun = run;
+  return o;
+}
+
+// The device leaning `degrees` to the side (negative: left), as the accelerometer reads it.
+inline Vec3 Lean(float degrees) {
+  const float r = degrees * 3.14159265f / 180;
+  return {std::sin(r), -std::cos(r), 0};
+}
+
+inline void TiltDevice(engine::HeadlessApp& app, float degrees) {
+  auto& s = app.Sensors().Mutable();
+  s.hasAccelerometer = true;
+  s.acceleration = s.gravity = Lean(degrees);
+}
+
+// The platforms in play (active), top to bottom.
+inline std::vector<SceneObject*> Platforms(Level03Controller& level) {
+  std::vector<SceneObject*> out;
+  for (const auto& p : level.GetObstacles())
+    if (p && p->ActiveInHierarchy()) out.push_back(p.Get());
+  std::sort(out.begin(), out.end(),
+            [](SceneObject* a, SceneObject* b) { return a->transform().Position().y > b->transform().Position().y; });
+  return out;
+}
+
+// The platform the cat rests on, edge or middle (a person sees that, whatever the feet test).
+inline SceneObject* Support(Level03Controller& level) {
+  const Vec3 c = level.Cat()->transform().Position();
+  for (SceneObject* p : Platforms(level)) {
+    const Vec3 q = p->transform().Position();
+    if (std::abs(c.y - kCatFeet - (q.y + kPlatformTop)) < 0.15f && std::abs(c.x - q.x) < kHalfPlatform + 0.5f) return p;
+  }
+  return nullptr;
+}
+
+// How long the cat takes to drop `dy` units from its present vertical speed.
+inline float FallTime(const Cat03Controller& cat, float dy) {
+  const engine::Rigidbody2D* body = cat.RigidBody.Get();
+  const float g = 9.81f * (body ? body->GravityScale() : 1);
+  const float down = body ? std::max(0.0f, -body->Velocity().y) : 0;
+  return (-down + std::sqrt(down * down + 2 * g * std::max(dy, 0.0f))) / g;
+}
+
+// Where a person would steer the cat now: onto the star's platform once it can get there,
+// else onto the highest platform below that it can still reach (any one below while it
+// stands); off the near edge of the platform it stands on when that is the way down.
+inline float AimX(Level03Controller& level) {
+  Cat03Controller* cat = level.Cat();
+  const Vec3 c = cat->transform().Position();
+  const float feet = c.y - kCatFeet;
+  SceneObject* star = level.StarObject();
+  SceneObject* starPlatform = star && star->transform().Parent() ? &star->transform().Parent()->sceneObject() : nullptr;
+  SceneObject* standing = Support(level);
+  if (standing && standing == starPlatform) return star->transform().Position().x;
+  engine::Camera* cam = engine::Camera::Main();
+  const float bottom = cam ? cam->transform().Position().y - cam->OrthographicSize() : -1e9f;
+  auto reachable = [&](SceneObject* p) {
+    if (standing) return true;
+    const Vec3 q = p->transform().Position();
+    const float across = std::max(0.0f, std::abs(q.x - c.x) - kHalfPlatform);
+    return across <= 9 * FallTime(*cat, feet - q.y - kPlatformTop);
+  };
+  SceneObject* target = nullptr;
+  for (SceneObject* p : Platforms(level)) {
+    const float top = p->transform().Position().y + kPlatformTop;
+    if (top > feet - 0.2f || p->transform().Position().y < bottom + 0.3f || !reachable(p)) continue;
+    if (p == starPlatform) {
+      target = p;
+      break;
+    }
+    if (!target) target = p;
+  }
+  if (!target) return c.x;
+  const float tx = target->transform().Position().x;
+  if (standing && standing != target) {
+    const float sx = standing->transform().Position().x;
+    // Drop off the near edge: far enough out to clear it, then steer under the fall.
+    if (std::abs(tx - sx) < 2 * kHalfPlatform + 0.6f) {
+      const float side = tx > sx ? 1.0f : (tx < sx ? -1.0f : (sx > 0 ? -1.0f : 1.0f));
+      return sx + side * (kHalfPlatform + 1.0f);
+    }
+  }
+  return tx;
+}
+
+// Leans the device so the cat heads for `x`: more tilt for further, none when it is there.
+inline void SteerTo(engine::HeadlessApp& app, const Cat03Controller& cat, float x) {
+  const float dx = x - cat.transform().Position().x;
+  if (std::abs(dx) < 0.12f) return TiltDevice(app, 0);
+  const float steps = std::clamp(std::abs(dx) * 2.5f, 2.0f, 7.0f);
+  TiltDevice(app, (dx > 0 ? 1.0f : -1.0f) * (steps * 3 + 1.6f));
+}
+
+// One frame of a player out to win.
+inline void Climber(engine::HeadlessApp& app) {
+  auto* level = engine::FindObjectOfType<Level03Controller>();
+  if (!level || !level->Cat() || level->IsFinish()) return TiltDevice(app, 0);
+  SteerTo(app, *level->Cat(), AimX(*level));
+}
+
+class Game {
+ public:
+  explicit Game(const std::string& variant, uint64_t seed = 1, std::optional<WorldRunContext> run = WorldRunContext{},
+                int width = 1280, int height = 720)
+      : h(Options(variant, seed, run, width, height)) {
+    level = h.ControllerAs<Level03Controller>();
+  }
+  // Plays with `player` each frame until the end or `maxSeconds`.
+  template <class Player>
+  void Play(Player&& player, float maxSeconds = 60) {
+    for (int f = 0; f < static_cast<int>(maxSeconds * 60) && !h.Outcome(); ++f) {
+      player(h.App());
+      h.Step();
+    }
+  }
+
+  MiniGameHarness h;
+  testsupport::Held<Level03Controller> level;
+};
+
+}  // namespace l03
