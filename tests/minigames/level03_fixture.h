@@ -70,17 +70,17 @@ inline SceneObject* Support(Level03Controller& level) {
   return nullptr;
 }
 
-// How long the cat takes to drop `dy` units from its present vertical speed.
-inline float FallTime(const Cat03Controller& cat, float dy) {
+// How long the cat takes to drop `dy` units, starting down at `down` units per second.
+inline float FallTime(const Cat03Controller& cat, float dy, float down) {
   const engine::Rigidbody2D* body = cat.RigidBody.Get();
   const float g = 9.81f * (body ? body->GravityScale() : 1);
-  const float down = body ? std::max(0.0f, -body->Velocity().y) : 0;
   return (-down + std::sqrt(down * down + 2 * g * std::max(dy, 0.0f))) / g;
 }
 
 // Where a person would steer the cat now: onto the star's platform once it can get there,
-// else onto the highest platform below that it can still reach (any one below while it
-// stands); off the near edge of the platform it stands on when that is the way down.
+// else onto a platform below that it can still reach (the next one, or a lower one while it
+// is high on the screen), from where it is or from the
+// edge of the platform it stands on; off that edge when that is the way down.
 inline float AimX(Level03Controller& level) {
   Cat03Controller* cat = level.Cat();
   const Vec3 c = cat->transform().Position();
@@ -91,22 +91,36 @@ inline float AimX(Level03Controller& level) {
   if (standing && standing == starPlatform) return star->transform().Position().x;
   engine::Camera* cam = engine::Camera::Main();
   const float bottom = cam ? cam->transform().Position().y - cam->OrthographicSize() : -1e9f;
-  auto reachable = [&](SceneObject* p) {
-    if (standing) return true;
+  const float down = cat->RigidBody ? std::max(0.0f, -cat->RigidBody->Velocity().y) : 0;
+  // How far short of the platform the cat would land (0 or less: it gets there).
+  auto shortfall = [&](SceneObject* p) {
     const Vec3 q = p->transform().Position();
-    const float across = std::max(0.0f, std::abs(q.x - c.x) - kHalfPlatform);
-    return across <= 9 * FallTime(*cat, feet - q.y - kPlatformTop);
+    float from = c.x;
+    if (standing) {
+      const float sx = standing->transform().Position().x;
+      from = sx + (q.x >= sx ? 1 : -1) * (kHalfPlatform + 0.5f);
+    }
+    const float across = std::max(0.0f, std::abs(q.x - from) - kHalfPlatform + 0.3f);
+    return across - 9 * FallTime(*cat, feet - q.y - kPlatformTop, standing ? 0 : down);
   };
+  // High on the screen the cat skips platforms to make height; low on it, it takes the next.
+  const bool hurry = cam && c.y > cam->transform().Position().y - 1;
   SceneObject* target = nullptr;
+  SceneObject* nearest = nullptr;
+  float best = 1e9f;
   for (SceneObject* p : Platforms(level)) {
-    const float top = p->transform().Position().y + kPlatformTop;
-    if (top > feet - 0.2f || p->transform().Position().y < bottom + 0.3f || !reachable(p)) continue;
+    const float y = p->transform().Position().y;
+    if (y + kPlatformTop > feet - 0.2f || y < bottom - 1) continue;
+    const float miss = shortfall(p);
+    if (miss < best) best = miss, nearest = p;
+    if (miss > 0) continue;
     if (p == starPlatform) {
       target = p;
       break;
     }
-    if (!target) target = p;
+    if (!target || (hurry && y > bottom + 2.5f)) target = p;
   }
+  if (!target) target = nearest;
   if (!target) return c.x;
   const float tx = target->transform().Position().x;
   if (standing && standing != target) {
