@@ -105,7 +105,7 @@ void BuildScene() {
   }
 
   // The spawn point is the controller itself: the first platform comes a gap below it.
-  c->transform().SetPosition({0, 3, 0});
+  c->transform().SetPosition({0, 1.5f, 0});  // the first platform just under the middle: time to see the cat and move
   c->Obstacle = kLevel03PlatformTemplate;
   c->Player = kLevel03CatTemplate;
   c->Star = "goal";
