@@ -156,6 +156,7 @@ class Game {
       : h(Options(variant, seed, run, width, height)) {
     level = h.ControllerAs<Level03Controller>();
   }
+  explicit Game(HarnessOptions options) : h(std::move(options)) { level = h.ControllerAs<Level03Controller>(); }
   // Plays with `player` each frame until the end or `maxSeconds`.
   template <class Player>
   void Play(Player&& player, float maxSeconds = 60) {

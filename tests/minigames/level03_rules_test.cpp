@@ -2,11 +2,15 @@
 // with its limits on every shape and stopping at the end; platforms given back above the
 // screen and used again below, a missed star coming round with its platform; and a star
 // touched after the level is lost.
+#include "engine/audio/audio_clip.h"
 #include "engine/core/time.h"
+#include "engine/haptics/haptics.h"
 #include <set>
 
 #include "engine/input/input.h"
 #include "game/Levels/Level03/LimitTopGround03Controller.h"
+#include "game/Models/SoundManager.h"
+#include "game/Testing/SoundTesting.h"
 #include "level03_fixture.h"
 
 using namespace l03;
@@ -157,4 +161,53 @@ TEST(Level03Rules, AStarTouchedAfterTheLevelIsLostChangesNothing) {
   EXPECT_FALSE(*g.level->FinishSuccess);
   ASSERT_NE(g.h.Run(), nullptr);
   EXPECT_EQ(g.h.Run()->LatestResult, std::optional<bool>(false));
+}
+
+namespace {
+
+// Counts the starts of one sound: every other effect is silenced, the one kept is a short blip.
+struct Ears {
+  Ears(SoundManager& sm, testkit::ClipSlot slot) : source(sm.EffectsSource.Get()) {
+    std::vector<int16_t> blip(441, 8000);  // 10 ms
+    ok = testkit::SilenceAllClipsBut(sm, slot, engine::AudioClip::FromPcm16("blip", 44100, 1, blip));
+  }
+  void Listen() {
+    const bool now = source->IsPlaying();
+    heard += now && !was;
+    was = now;
+  }
+  engine::AudioSource* source;
+  bool ok = false, was = false;
+  int heard = 0;
+};
+
+}  // namespace
+
+TEST(Level03Rules, EachNewPlatformKnocksWithALightTapAndTheStarRingsTheCoinWithASuccessPulse) {
+  for (auto [slot, name] : {std::pair{&SoundManager::ObjectHit1, "knock"}, std::pair{&SoundManager::Coin, "coin"}}) {
+    SCOPED_TRACE(name);
+    auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
+    engine::RecordingHaptics* haptics = backend.get();
+    engine::HapticsService service(std::move(backend));
+    Game g(Options("RandomPlatformsMedium", 1).WithSoundManager());
+    Ears ears(*SoundManager::Instance, slot);
+    ASSERT_TRUE(ears.ok);
+    g.Play([&](engine::HeadlessApp& app) {
+      ears.Listen();
+      Climber(app);
+    }, 60);
+    ears.Listen();
+    ASSERT_EQ(g.h.Outcome(), true);
+    int light = 0, success = 0;
+    for (const auto& c : haptics->calls) {
+      light += c.call == engine::RecordingHaptics::Call::Haptic && c.type == engine::HapticType::LightImpact;
+      success += c.call == engine::RecordingHaptics::Call::Haptic && c.type == engine::HapticType::Success;
+    }
+    const int landings = g.level->Cat()->Landings();
+    EXPECT_GE(landings, 3);
+    EXPECT_EQ(light, landings) << "one tap per platform reached";
+    EXPECT_EQ(success, 1);
+    if (name == std::string("knock")) EXPECT_EQ(ears.heard, landings);
+    if (name == std::string("coin")) EXPECT_EQ(ears.heard, 1);
+  }
 }
