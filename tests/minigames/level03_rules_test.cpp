@@ -99,6 +99,13 @@ TEST(Level03Rules, TheViewSinksAtTheVariantsSpeedWithItsLimitsOnEveryShapeAndSto
       const float lowest = Platforms(*g.level).back()->transform().Position().y;
       EXPECT_LT(lowest, bottomEdge - 1);
       EXPECT_GT(lowest, bottomEdge - 1 - 2.2f);
+      // A window resized mid-game: the limits and the spawn line keep to the new edges.
+      g.h.App().Resize(s.h * 4 / 3, s.h);
+      g.h.Step(2);
+      const float newBottom = cam->transform().Position().y - cam->OrthographicSize();
+      EXPECT_NEAR(g.level->GetBorderBottom()->transform().Position().y, newBottom, 1e-3f);
+      EXPECT_NEAR(g.level->bottom->transform().Position().y, newBottom - 2, 1e-3f);
+      EXPECT_NEAR(g.level->generationPoint->transform().Position().y, newBottom - 1, 1e-3f);
       // Nobody steering: the cat rides up out of the top; then the view holds still.
       g.Play([](engine::HeadlessApp& app) { TiltDevice(app, 0); }, 20);
       ASSERT_EQ(g.h.Outcome(), false);

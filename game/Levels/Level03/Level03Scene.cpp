@@ -110,9 +110,11 @@ void BuildScene() {
   c->Player = kLevel03CatTemplate;
   c->Star = "goal";
 
-  SceneObject* hard = scene.frame.hardBorder;
-  c->bottom = Limit("Bottom", hard, {0, -7, 0}, {kWide, 1}, true, "Limitation");
-  c->generationPoint = MakeObject({.name = "GenerationPoint", .parent = hard, .position = {0, -6, 0}});
+  // On the bottom edge's object, so that a window resized mid-game takes them along.
+  c->bottom = Limit("Bottom", scene.frame.bottom, {0, -Level03Controller::kBottomBelowScreen, 0}, {kWide, 1}, true,
+                    "Limitation");
+  c->generationPoint = MakeObject({.name = "GenerationPoint", .parent = scene.frame.bottom,
+                                   .position = {0, -Level03Controller::kGenerationBelowScreen, 0}});
   Limit("TopLimit", scene.frame.top, {0, kTopLimitAbove + 0.5f, 0}, {kWide, 1}, true, "Limitation");
   SceneObject* recycler = Limit("LimitTopGround", scene.frame.top, {0, kRecyclerAbove, 0}, {kWide, 1}, false, "Limitation");
   recycler->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
