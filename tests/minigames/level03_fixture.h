@@ -65,7 +65,9 @@ inline SceneObject* Support(Level03Controller& level) {
   const Vec3 c = level.Cat()->transform().Position();
   for (SceneObject* p : Platforms(level)) {
     const Vec3 q = p->transform().Position();
-    if (std::abs(c.y - kCatFeet - (q.y + kPlatformTop)) < 0.15f && std::abs(c.x - q.x) < kHalfPlatform + 0.5f) return p;
+    // Its very corner counts: the cat can rest on it by a hair.
+    if (std::abs(c.y - kCatFeet - (q.y + kPlatformTop)) < 0.15f && std::abs(c.x - q.x) < kHalfPlatform + 0.56f)
+      return p;
   }
   return nullptr;
 }
@@ -120,6 +122,8 @@ inline float AimX(Level03Controller& level) {
     }
     if (!target || (hurry && y > bottom + 2.5f)) target = p;
   }
+  // Out of reach from here: a standing cat waits for lower platforms while it has the room.
+  if (!target && standing && cam && c.y < cam->transform().Position().y + 1.5f) return c.x;
   if (!target) target = nearest;
   if (!target) return c.x;
   const float tx = target->transform().Position().x;
