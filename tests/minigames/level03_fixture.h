@@ -80,9 +80,9 @@ inline float FallTime(const Cat03Controller& cat, float dy, float down) {
 }
 
 // Where a person would steer the cat now: onto the star's platform once it can get there,
-// else onto a platform below that it can still reach (the next one, or a lower one while it
-// is high on the screen), from where it is or from the
-// edge of the platform it stands on; off that edge when that is the way down.
+// else onto a platform below that it can still reach from where it is (or from the edge of
+// the one it stands on): the next one, or a lower one while it is high on the screen. Off
+// that edge when that is the way down; staying put when nothing is in reach yet.
 inline float AimX(Level03Controller& level) {
   Cat03Controller* cat = level.Cat();
   const Vec3 c = cat->transform().Position();
