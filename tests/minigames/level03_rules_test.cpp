@@ -218,3 +218,17 @@ TEST(Level03Rules, EachNewPlatformKnocksWithALightTapAndTheStarRingsTheCoinWithA
     if (name == std::string("coin")) EXPECT_EQ(ears.heard, 1);
   }
 }
+
+TEST(Level03Rules, LeavingTheScreenBuzzesOnce) {
+  auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
+  engine::RecordingHaptics* haptics = backend.get();
+  engine::HapticsService service(std::move(backend));
+  Game g(Options("RandomPlatformHard", 5).WithSoundManager());
+  g.Play([](engine::HeadlessApp& app) { TiltDevice(app, 0); }, 20);
+  ASSERT_EQ(g.h.Outcome(), false);
+  g.h.StepSeconds(1);
+  int failures = 0;
+  for (const auto& c : haptics->calls)
+    failures += c.call == engine::RecordingHaptics::Call::Haptic && c.type == engine::HapticType::Failure;
+  EXPECT_EQ(failures, 1);
+}

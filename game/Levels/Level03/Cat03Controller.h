@@ -28,6 +28,8 @@ class Cat03Controller : public Player01Controller {
   void AdditionalActionMovementLeft() override;
   void AdditionalActionMovementRight() override;
   void NoMoveAdditionalAction() override;
+  // Leaving the screen: as for any platform cat, and a failure buzz on top.
+  void ColliderLimitationLayer(engine::Collider2D& other) override;
   // Platforms are walked on; they do nothing to the cat.
   void CollisionGroundLayer(const engine::Collision2D& /*collision*/) override {}
 
