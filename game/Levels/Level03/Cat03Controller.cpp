@@ -31,6 +31,12 @@ void Cat03Controller::CustomUpdate() {
   }
 }
 
+void Cat03Controller::ColliderLimitationLayer(engine::Collider2D& other) {
+  const bool wasOver = LevelIsOver();
+  Player01Controller::ColliderLimitationLayer(other);
+  if (!wasOver && LevelIsOver()) SoundManager::VibrateFailure();
+}
+
 void Cat03Controller::Walk(float scaleX) {
   if (LevelIsOver()) return;
   _isNoMove = false;
