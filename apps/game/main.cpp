@@ -9,6 +9,7 @@
 #include "engine/platform/app.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/scene_options.h"
+#include "game/GameLaunch.h"
 #include "game/GameSetup.h"
 #include "game/Levels/LevelManagement/LoaderScene.h"
 #include "game/Models/SoundManager.h"
@@ -37,7 +38,11 @@ int main(int argc, char** argv) {
   engine::DesktopApp app;
   engine::AppOptions& options = cl.app;
   options.title = "Mini Worlds";
+  options.build = std::string("game ") + game::kVersion;
+  // F9 writes the last minute as a replay; --record keeps the whole run.
+  options.keepRecentReplay = true;
   bool sceneChosen = !options.scene.empty();
+  if (sceneChosen) options.launch.emplace_back(game::launch::kOpened, "scene");
   return app.Run(options, [&](engine::Engine& engine) {
     // The sound card (or the silent driver when there is none) and whatever can rumble.
     app.Own(std::make_unique<engine::AudioSystem>());
@@ -48,11 +53,6 @@ int main(int argc, char** argv) {
       options.scene = game::FirstScene(engine);
       return;
     }
-    // A scene opened directly, outside any world run (a mini-game replays itself): the screen
-    // setting, music and tilt check the menu or the story would have made first.
-    game::LoaderScene::KeepScreenAwake();
-    if (engine::SceneObject* o = engine.Instantiate("SoundManager"))
-      if (auto* manager = o->GetComponent<game::SoundManager>())
-        manager->HasGyroscope = engine::Input::Sensors().Reading().hasGyroscope;
+    game::ApplyLaunch(engine, options.launch, options.scene);
   });
 }

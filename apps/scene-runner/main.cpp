@@ -1,11 +1,14 @@
 // Runs one scene headless for a number of frames and reports what happened:
 //   scene-runner --scene NAME [--frames N] [--seed S] [--size WxH] [--screenshot FILE.png]
-//                [--lang CODE] [--data-dir DIR]
+//                [--lang CODE] [--data-dir DIR] [--record FILE]
+//   scene-runner --replay FILE [--verify] [--screenshot-at FRAME FILE.png ...] [--until FRAME]
 //   scene-runner --list
 // Events (scene loads, mini-game results) are printed one per line on standard output.
+// A replay that diverges under --verify exits with 1; a file that cannot be played with 2.
 #include <cstdio>
 #include <string>
 
+#include "apps/game/version.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/locale.h"
 #include "engine/core/log.h"
@@ -13,6 +16,7 @@
 #include "engine/platform/command_line.h"
 #include "engine/platform/scene_options.h"
 #include "game/GameSetup.h"
+#include "game/ReplayGame.h"
 
 int main(int argc, char** argv) {
   using engine::CommandLineProgram;
@@ -22,7 +26,7 @@ int main(int argc, char** argv) {
                  engine::UsageText(CommandLineProgram::SceneRunner, "scene-runner").c_str());
     return engine::kExitBadUsage;
   }
-  const engine::CommandLine& cl = parsed.options;
+  engine::CommandLine cl = parsed.options;
   if (cl.help) {
     std::printf("%s", engine::UsageText(CommandLineProgram::SceneRunner, "scene-runner").c_str());
     return 0;
@@ -34,6 +38,9 @@ int main(int argc, char** argv) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   });
+  if (!cl.replay.empty()) return game::RunReplayCommand(cl);
+
+  cl.app.build = std::string("scene-runner ") + game::kVersion;
   engine::HeadlessApp app(cl.app, [&](engine::Engine& e) {
     // Sounds are mixed as in the game, on the silent driver: a headless run is never heard.
     app.Own(std::make_unique<engine::AudioSystem>(engine::AudioSystem::Output::Silent));

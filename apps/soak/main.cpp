@@ -1,17 +1,23 @@
 // Plays every mini-game scene, every variant, several seeds, with random touches and tilt, and
 // reports crashes, sanitizer findings (a child process that dies), runs that do not end by
 // their allowed time, runs stuck past a wall-clock limit, and how fast the simulation runs.
+// Every run is recorded and replayed at once: a run whose replay diverges depends on something
+// besides its seed and its input, and its replay file is kept (--replays DIR). At the end a
+// table gives, per mini-game and variant, the share of runs won, lost and still running.
 //   soak [--seeds N | --seed N] [--level LevelNN] [--variant NAME] [--margin SECONDS]
-//        [--cap SECONDS] [--run-limit SECONDS]
+//        [--cap SECONDS] [--run-limit SECONDS] [--replays DIR]
 // Each run happens in its own child process so that one crash or hang does not hide the others;
 // a fault is printed with the command line that plays that one run again.
-// --stall-at-frame N makes every run stand still inside frame N, to check the watchdog.
+// --stall-at-frame N makes every run stand still inside frame N, to check the watchdog;
+// --diverge-at-frame N makes the recorded run draw once more from the random source in frame N
+// (the replay does not), to check that a divergence is caught.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +30,7 @@
 #include "game/Levels/LevelRegistry.h"
 #include "game/Levels/LevelScenes.h"
 #include "game/GameSetup.h"
+#include "game/ReplayGame.h"
 #include "game/Testing/MiniGameHarness.h"
 #include "game/Testing/RandomPlayer.h"
 
@@ -42,6 +49,19 @@ struct Options {
   float margin = 3, cap = 40;
   double runLimit = 300;
   long stallAtFrame = -1;  // for testing the watchdog: a frame that never ends
+  long divergeAtFrame = -1;  // for testing the replay check: a draw the replay does not make
+  std::string replays = "soak-replays";  // where the replays of diverging runs are kept
+};
+
+// How a child ends (its exit status). A run whose replay diverged adds kDiverged.
+enum Exit : int {
+  kWon = 0,
+  kRunningAtCap = 10,    // no time limit declared: fine
+  kNeverEnded = 11,      // past its allowed time: a fault
+  kSceneMissing = 12,
+  kLost = 14,
+  kReplayUnwritten = 15,
+  kDiverged = 20,
 };
 
 // Stands for a frame stuck in an endless loop.
@@ -71,29 +91,76 @@ std::string RerunCommand(const std::string& self, const Case& c, const Options& 
                     Number(o.margin) + " --cap " + Number(o.cap) + " --run-limit " +
                     Number(o.runLimit);
   if (o.stallAtFrame >= 0) cmd += " --stall-at-frame " + std::to_string(o.stallAtFrame);
+  if (o.divergeAtFrame >= 0) cmd += " --diverge-at-frame " + std::to_string(o.divergeAtFrame);
+  if (o.replays != Options().replays) cmd += " --replays " + Quoted(o.replays);
   return cmd;
 }
 
-// Exit codes of a child: 0 finished, 10 still running at the cap (fine without a limit),
-// 11 still running past its allowed time (a fault).
+std::string ReplayPath(const Case& c, const Options& o) {
+  return (std::filesystem::path(o.replays) / (c.level + "-" + c.variant + "-seed" + std::to_string(c.seed) + ".mwreplay"))
+      .string();
+}
+
+// Plays one run, recorded, then replays the recording and compares every frame's state hash.
 int PlayOne(const Case& c, const Options& opt, double* fps) {
   float margin = opt.margin, cap = opt.cap;
-  game::MiniGameHarness h(game::HarnessOptions::For(c.level).WithVariant(c.variant).WithSeed(c.seed).Alone());
-  if (!h.SceneLoaded()) return 12;
-  game::testkit::RandomPlayer player(h, c.seed * 7919 + 13);
-  float limit = c.allowed > 0 ? c.allowed + margin : cap;
-  auto start = std::chrono::steady_clock::now();
-  long frames = 0;
-  while (!h.Outcome() && frames < static_cast<long>(limit * 60)) {
-    if (frames == opt.stallAtFrame) StandStillForEver();
-    player.Act();
-    h.StepSeconds(1.0f / 60);
-    ++frames;
+  engine::Replay recording;
+  int rc;
+  {
+    game::MiniGameHarness h(
+        game::HarnessOptions::For(c.level).WithVariant(c.variant).WithSeed(c.seed).Alone().Recorded());
+    if (!h.SceneLoaded()) return kSceneMissing;
+    game::testkit::RandomPlayer player(h, c.seed * 7919 + 13);
+    float limit = c.allowed > 0 ? c.allowed + margin : cap;
+    auto start = std::chrono::steady_clock::now();
+    long frames = 0;
+    while (!h.Outcome() && frames < static_cast<long>(limit * 60)) {
+      if (frames == opt.stallAtFrame) StandStillForEver();
+      if (frames + 1 == opt.divergeAtFrame) engine::Random().NextU64();  // inside frame N
+      player.Act();
+      h.StepSeconds(1.0f / 60);
+      ++frames;
+    }
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    *fps = wall > 0 ? frames / wall : 0;
+    rc = h.Outcome() ? (*h.Outcome() ? kWon : kLost) : c.allowed > 0 ? kNeverEnded : kRunningAtCap;
+    recording = h.Recording();
   }
-  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  *fps = wall > 0 ? frames / wall : 0;
-  if (h.Outcome()) return 0;
-  return c.allowed > 0 ? 11 : 10;
+  std::optional<engine::ReplayDivergence> d = game::VerifyReplay(recording);
+  if (!d) return rc;
+  std::string path = ReplayPath(c, opt), error;
+  std::error_code ec;
+  std::filesystem::create_directories(opt.replays, ec);
+  bool kept = engine::WriteReplayFile(path, recording, &error);
+  std::printf("  replay: %s\n", d->Describe().c_str());
+  if (kept) std::printf("  replay kept: %s (scene-runner --replay %s --verify)\n", path.c_str(), Quoted(path).c_str());
+  else std::printf("  replay: %s\n", error.c_str());
+  std::fflush(stdout);
+  return kept ? kDiverged + rc : kReplayUnwritten;
+}
+
+// Won, lost and still running, per mini-game and variant; runs that crashed or hung have no
+// outcome and count in none of the three. Faults include the diverged replays.
+struct Tally {
+  int runs = 0, won = 0, lost = 0, running = 0, faults = 0, diverged = 0;
+};
+
+std::string Share(int part, int whole) {
+  if (whole == 0) return "-";
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%3.0f%%", 100.0 * part / whole);
+  return buf;
+}
+
+void PrintTable(const std::vector<std::pair<std::string, Tally>>& rows) {
+  size_t width = 20;
+  for (const auto& [name, t] : rows) width = std::max(width, name.size());
+  std::printf("\n%-*s %5s %5s %5s %8s %7s %9s\n", static_cast<int>(width), "mini-game variant", "runs", "won",
+              "lost", "running", "faults", "diverged");
+  for (const auto& [name, t] : rows)
+    std::printf("%-*s %5d %5s %5s %8s %7d %9d\n", static_cast<int>(width), name.c_str(), t.runs,
+                Share(t.won, t.runs).c_str(), Share(t.lost, t.runs).c_str(), Share(t.running, t.runs).c_str(), t.faults,
+                t.diverged);
 }
 
 }  // namespace
@@ -112,11 +179,13 @@ int main(int argc, char** argv) {
     else if (a == "--cap" && v) opt.cap = static_cast<float>(std::atof(v));
     else if (a == "--run-limit" && v && std::atof(v) > 0) opt.runLimit = std::atof(v);
     else if (a == "--stall-at-frame" && v) opt.stallAtFrame = std::atol(v);
+    else if (a == "--diverge-at-frame" && v) opt.divergeAtFrame = std::atol(v);
+    else if (a == "--replays" && v && *v) opt.replays = v;
     else taken = false;
     if (!taken) {
       std::fprintf(stderr,
                    "usage: soak [--seeds N | --seed N] [--level LevelNN] [--variant NAME]\n"
-                   "            [--margin S] [--cap S] [--run-limit S]\n");
+                   "            [--margin S] [--cap S] [--run-limit S] [--replays DIR]\n");
       return 2;
     }
     ++i;
@@ -147,7 +216,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   int faults = 0;
+  std::vector<std::pair<std::string, Tally>> table;
   for (const Case& c : cases) {
+    std::string row = c.level + " " + c.variant;
+    if (table.empty() || table.back().first != row) table.emplace_back(row, Tally{});
+    Tally& tally = table.back().second;
     soak::ChildRun run = soak::RunInChild(
         [&](double& fps) { return PlayOne(c, opt, &fps); }, opt.runLimit);
     std::string verdict;
@@ -163,19 +236,32 @@ int main(int argc, char** argv) {
         break;
       case soak::ChildRun::End::Exited: {
         int rc = run.code;
-        verdict = rc == 0 ? "finished" : rc == 10 ? "still running at the cap (no time limit)"
-                  : rc == 11 ? "NEVER ENDED within its allowed time" : rc == 12 ? "SCENE MISSING"
+        bool diverged = rc >= kDiverged && rc <= kDiverged + kLost;
+        if (diverged) rc -= kDiverged;
+        verdict = rc == kWon ? "won" : rc == kLost ? "lost" : rc == kRunningAtCap ? "still running at the cap (no time limit)"
+                  : rc == kNeverEnded ? "NEVER ENDED within its allowed time" : rc == kSceneMissing ? "SCENE MISSING"
+                  : rc == kReplayUnwritten ? "REPLAY DIVERGED (and its file could not be written)"
                              : "FAILED (exit " + std::to_string(rc) + ", sanitizer or error)";
-        fault = rc != 0 && rc != 10;
+        if (rc == kWon) ++tally.won;
+        else if (rc == kLost) ++tally.lost;
+        else if (rc == kRunningAtCap || rc == kNeverEnded) ++tally.running;
+        if (diverged) {
+          verdict += ", REPLAY DIVERGED";
+          ++tally.diverged;
+        }
+        fault = diverged || (rc != kWon && rc != kLost && rc != kRunningAtCap);
         break;
       }
     }
+    ++tally.runs;
+    if (fault) ++tally.faults;
     faults += fault;
     std::printf("%-8s %-60s seed %llu: %s, %.0f frames/s\n", c.level.c_str(), c.variant.c_str(),
                 static_cast<unsigned long long>(c.seed), verdict.c_str(), run.fps);
     if (fault) std::printf("  rerun: %s\n", RerunCommand(self, c, opt).c_str());
     std::fflush(stdout);
   }
+  PrintTable(table);
   std::printf("%zu runs, %d faults\n", cases.size(), faults);
   return faults ? 1 : 0;
 }

@@ -61,6 +61,7 @@ class AudioSource : public Component {
   float Time() const;
 
   std::unique_ptr<Component> Clone() const override;
+  void HashState(StateHash& hash) const override;
 
  protected:
   void OnEffectiveChanged(bool nowActive) override;

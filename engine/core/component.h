@@ -9,6 +9,7 @@ namespace engine {
 
 class SceneObject;
 class Transform;
+class StateHash;
 
 class Component : public Object {
  public:
@@ -25,6 +26,10 @@ class Component : public Object {
 
   // A copy of this component for a cloned scene object, or none when the type cannot be copied.
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+  // Adds what this component holds to the state hash of replays (engine/replay/state_hash.h);
+  // state that changes what the game does or shows belongs in it.
+  virtual void HashState(StateHash& /*hash*/) const {}
 
  protected:
   Component() = default;

@@ -388,6 +388,7 @@ void Engine::SetScreenSize(int width, int height) {
   screenWidth_ = width;
   screenHeight_ = height;
   ++screenVersion_;
+  if (tap_) tap_->OnInput({InputEvent::Kind::Resize, width, 0, 0, height});
 }
 
 // Subsystems may be added from inside a hook (a service created on first use by a button
@@ -402,6 +403,7 @@ void Engine::RemoveSubsystem(Subsystem* subsystem) {
 }
 
 void Engine::UpdateFrame(double realDeltaSeconds) {
+  if (tap_) tap_->OnFrameStart(realDeltaSeconds);
   double raw = realDeltaSeconds;
   if (!std::isfinite(raw) || raw < 0) {
     LogWarning("ignoring a frame time of " + std::to_string(raw) + " s");
@@ -421,6 +423,7 @@ void Engine::UpdateFrame(double realDeltaSeconds) {
 
   input_.BeginFrame();
   input_.Sensors().Update(dt);
+  if (tap_) tap_->OnSensors(input_.Sensors().Reading());
   for (size_t si = 0; si < subsystems_.size(); ++si) subsystems_[si]->BeginFrame();
 
   auto runnable = [](Behaviour* b) { return b->Alive() && !b->DestroyRequested() && b->IsActiveAndEnabled(); };
@@ -464,9 +467,12 @@ void Engine::EndFrame() {
     next.swap(pendingScene_);
     SwitchScene(next);
   }
+  if (tap_) tap_->OnFrameEnd();
 }
 
 void Engine::SetFocus(bool hasFocus) {
+  if (tap_) tap_->OnInput({InputEvent::Kind::Focus, 0, 0, 0, hasFocus ? 1 : 0});
+  InputState::Quiet quiet(input_);
   if (!hasFocus) input_.CancelAllTouches();
   std::vector<Ref<Behaviour>> all(behaviours_.begin(), behaviours_.end());
   for (auto& b : all)
@@ -474,6 +480,7 @@ void Engine::SetFocus(bool hasFocus) {
 }
 
 void Engine::SetPaused(bool paused) {
+  if (tap_) tap_->OnInput({InputEvent::Kind::Pause, 0, 0, 0, paused ? 1 : 0});
   std::vector<Ref<Behaviour>> all(behaviours_.begin(), behaviours_.end());
   for (auto& b : all)
     if (b && b->awoken_ && !b->DestroyRequested()) b->OnApplicationPause(paused);

@@ -105,6 +105,13 @@ class Engine {
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
+  // What the backend hands the engine (input, frame times, sensors) goes to `tap` too; null stops it.
+  void SetFrameTap(FrameTap* tap) {
+    tap_ = tap;
+    input_.SetTap(tap);
+  }
+  FrameTap* Tap() const { return tap_; }
+
   TimeState& time() { return time_; }
   InputState& input() { return input_; }
 
@@ -182,6 +189,7 @@ class Engine {
   int screenVersion_ = 0;
   TimeState time_;
   InputState input_;
+  FrameTap* tap_ = nullptr;
 };
 
 // RAII form of Begin/EndConstruction.

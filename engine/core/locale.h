@@ -14,5 +14,10 @@ struct LocaleCode {
 std::vector<LocaleCode> PreferredLocales();
 // "fr", "zh-TW"...; empty clears the override.
 void OverridePreferredLocale(const std::string& code);
+// The whole list (possibly empty), as a replay recorded it.
+void OverridePreferredLocales(std::vector<LocaleCode> codes);
+// "fr-CA,en" and back; an empty text is an empty list.
+std::string LocalesCode(const std::vector<LocaleCode>& codes);
+std::vector<LocaleCode> ParseLocalesCode(const std::string& text);
 
 }  // namespace engine

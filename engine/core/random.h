@@ -18,6 +18,8 @@ class RandomSource {
   // Integer draw in [a, b), upper end excluded; returns a when the range is empty.
   int RangeInt(int a, int b);
   bool Chance(float probabilityTrue);
+  // The generator's whole state, for the state hash of replays.
+  const uint64_t (&State() const)[4] { return s_; }
 
  private:
   uint64_t s_[4] = {};

@@ -7,6 +7,7 @@ namespace engine {
 InputState::InputState() : sensors_(std::make_unique<ScriptedSensors>()) {}
 
 void InputState::FingerDown(int64_t deviceFinger, Vec2 position) {
+  Report(InputEvent::Kind::FingerDown, deviceFinger, position);
   auto it = fingers_.find(deviceFinger);
   if (it != fingers_.end()) {
     // A second down without an up: treat the old touch as lifted and start over.
@@ -23,11 +24,13 @@ void InputState::FingerDown(int64_t deviceFinger, Vec2 position) {
 }
 
 void InputState::FingerMove(int64_t deviceFinger, Vec2 position) {
+  Report(InputEvent::Kind::FingerMove, deviceFinger, position);
   auto it = fingers_.find(deviceFinger);
   if (it != fingers_.end() && !it->second.up) it->second.position = position;
 }
 
 void InputState::FingerUp(int64_t deviceFinger, Vec2 position) {
+  Report(InputEvent::Kind::FingerUp, deviceFinger, position);
   auto it = fingers_.find(deviceFinger);
   if (it == fingers_.end()) return;  // an up without a down: nothing to end
   it->second.position = position;
@@ -35,12 +38,17 @@ void InputState::FingerUp(int64_t deviceFinger, Vec2 position) {
 }
 
 void InputState::CancelAllTouches() {
+  Report(InputEvent::Kind::CancelTouches);
   for (auto& [dev, f] : fingers_) f.canceled = true;
 }
 
-void InputState::MouseMove(Vec2 position) { mousePosition_ = position; }
+void InputState::MouseMove(Vec2 position) {
+  Report(InputEvent::Kind::MouseMove, 0, position);
+  mousePosition_ = position;
+}
 
 void InputState::MouseButton(int button, bool down) {
+  Report(InputEvent::Kind::MouseButton, button, {}, down ? 1 : 0);
   if (button < 0 || button >= 3) return;
   if (down) {
     if (!rawHeld_[button]) pendingDown_[button] = true;
@@ -52,6 +60,7 @@ void InputState::MouseButton(int button, bool down) {
 }
 
 void InputState::KeyEvent(Key key, bool down) {
+  Report(InputEvent::Kind::Key, key, {}, down ? 1 : 0);
   if (down) {
     if (!rawKeys_.count(key)) pendingKeysDown_.insert(key);
     rawKeys_.insert(key);
@@ -62,6 +71,8 @@ void InputState::KeyEvent(Key key, bool down) {
 }
 
 void InputState::ReleaseAllKeys() {
+  Report(InputEvent::Kind::ReleaseKeys);
+  Quiet quiet(*this);
   for (Key k : rawKeys_) pendingKeysUp_.insert(k);
   rawKeys_.clear();
   for (int b = 0; b < 3; ++b) MouseButton(b, false);

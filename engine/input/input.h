@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/frame_tap.h"
 #include "engine/input/sensors.h"
 
 namespace engine {
@@ -58,9 +59,25 @@ class InputState {
   bool KeyHeld(Key k) const { return keysHeld_.count(k) > 0; }
   bool KeyDown(Key k) const { return keysDown_.count(k) > 0; }
   bool KeyUp(Key k) const { return keysUp_.count(k) > 0; }
+  const std::set<Key>& HeldKeys() const { return keysHeld_; }
 
   SensorSource& Sensors() { return *sensors_; }
+  const SensorSource& Sensors() const { return *sensors_; }
   void SetSensors(std::unique_ptr<SensorSource> sensors) { sensors_ = std::move(sensors); }
+
+  // Events are reported to the tap as they arrive (set through Engine::SetFrameTap).
+  void SetTap(FrameTap* tap) { tap_ = tap; }
+  // Events made by the engine itself while this lives are not reported (they follow from one that was).
+  class Quiet {
+   public:
+    explicit Quiet(InputState& s) : s_(s) { ++s_.quiet_; }
+    ~Quiet() { --s_.quiet_; }
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+   private:
+    InputState& s_;
+  };
 
  private:
   struct FingerState {
@@ -83,6 +100,11 @@ class InputState {
   bool rawHeld_[3] = {};
   std::set<Key> keysHeld_, keysDown_, keysUp_, pendingKeysDown_, pendingKeysUp_, rawKeys_;
   std::unique_ptr<SensorSource> sensors_;
+  FrameTap* tap_ = nullptr;
+  int quiet_ = 0;
+  void Report(InputEvent::Kind kind, int64_t id = 0, Vec2 p = {}, int32_t value = 0) {
+    if (tap_ && quiet_ == 0) tap_->OnInput({kind, id, p.x, p.y, value});
+  }
 };
 
 // Static access for game code, on the running engine's input state.

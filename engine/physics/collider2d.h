@@ -29,6 +29,7 @@ struct Affine2D {
 
 class Collider2D : public Component {
  public:
+  void HashState(StateHash& hash) const override;
   ~Collider2D() override;
 
   bool IsTrigger() const { return trigger_; }

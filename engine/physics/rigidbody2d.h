@@ -64,6 +64,7 @@ class Rigidbody2D : public Component {
   float Rotation() const;
 
   std::unique_ptr<Component> Clone() const override;
+  void HashState(StateHash& hash) const override;
 
  protected:
   void OnAttach() override;

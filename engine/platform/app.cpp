@@ -1,10 +1,14 @@
 #include "engine/platform/app.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <unistd.h>
 
+#include "engine/core/locale.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/desktop_tilt.h"
@@ -15,6 +19,8 @@
 #include "engine/physics/physics2d.h"
 #include "engine/platform/fullscreen_switch.h"
 #include "engine/platform/sdl_sensors.h"
+#include "engine/replay/data_folder.h"
+#include "engine/replay/saved_digest.h"
 #include "engine/storage/persistent_data.h"
 
 namespace engine {
@@ -28,27 +34,58 @@ void AppBase::Own(std::unique_ptr<Subsystem> subsystem) {
   owned_.push_back(std::move(subsystem));
 }
 
-void AppBase::StartEngine(const AppOptions& options, const GameSetup& setup) {
+void AppBase::StartEngine(const AppOptions& options, const GameSetup& setup, const SensorMaker& sensors) {
   engine_ = std::make_unique<Engine>();
   engine_->SetScreenSize(options.width, options.height);
   engine_->AddSubsystem(&ui_);
-  uint64_t seed = options.seed;
-  if (seed == 0) seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  Random().Seed(seed);
+  seed_ = options.seed;
+  // The desktop's only clock-drawn value; a replay records the seed it became.
+  if (seed_ == 0) seed_ = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1;
+  Random().Seed(seed_);
   if (!options.dataDir.empty()) SetPersistentDataPath(options.dataDir);
+  ResetSavedFilesDigest();
+  if (sensors) engine_->input().SetSensors(sensors(*engine_));
+  if (options.record || options.keepRecentReplay) {
+    Replay header;
+    header.build = options.build;
+    header.seed = seed_;
+    header.width = engine_->ScreenWidth();
+    header.height = engine_->ScreenHeight();
+    header.languages = LocalesCode(PreferredLocales());
+    header.sensors = engine_->input().Sensors().Reading();
+    header.launch = options.launch;
+    header.dataFiles = ReadDataFolder(PersistentDataPath());
+    ReplayRecorder::Settings settings;
+    settings.hashInterval = options.replayHashInterval;
+    // The window keeps the hashes of the last minute; a recording asked for keeps them all.
+    if (!options.record) settings.keepHashesSeconds = 60;
+    recorder_ = std::make_unique<ReplayRecorder>(*engine_, std::move(header), settings);
+    recordFile_ = options.recordFile;
+  }
   engine_->OnSceneLoaded([](const std::string& name) { LogEvent("scene loaded: " + name); });
   if (setup) setup(*engine_);
   std::string first = options.scene.empty() ? engine_->SceneName(0) : options.scene;
+  if (recorder_) recorder_->SetFirstScene(first);
   if (first.empty()) {
     LogError("no scene registered");
   } else if (!engine_->LoadSceneNow(first)) {
     LogError("unknown scene '" + first + "'");
-  } else {
   }
+  if (recorder_) recorder_->Started();
 }
 
 void AppBase::StopEngine() {
   if (!engine_) return;
+  if (recorder_) {
+    recorder_->Detach();
+    if (!recordFile_.empty()) {
+      std::string error;
+      if (recorder_->Save(recordFile_, &error))
+        Log("replay written: " + recordFile_ + " (" + std::to_string(recorder_->Frames()) + " frames)");
+      else
+        LogError("replay: " + error);
+    }
+  }
   // The world goes first: its components may still talk to the services.
   engine_.reset();
   for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) it->reset();
@@ -119,19 +156,17 @@ int DesktopApp::Open(const AppOptions& options, const GameSetup& setup) {
   if (options.fullscreen) fullscreen_->Set(true);
   render_ = std::make_unique<RenderSystem>(sdlRenderer_);
   render_->AddDebugLines([](const DebugLineSink& sink) { Physics2D::ForEachDebugLine(sink); });
-  // Sensors go in before the first scene is built: actors decide at creation whether there is
-  // a gyroscope. A machine without sensors of its own gets the simulated device.
-  StartEngine(options, [&](Engine& e) {
+  // A machine without motion sensors of its own gets the simulated device.
+  StartEngine(options, setup, [&](Engine& e) -> std::unique_ptr<SensorSource> {
     if (DesktopTiltSensors::DeviceHasMotionSensors()) {
       auto sensors = std::make_unique<SdlSensors>();
       sensors_ = sensors.get();
-      e.input().SetSensors(std::move(sensors));
-    } else {
-      e.input().SetSensors(std::make_unique<DesktopTiltSensors>(e.input()));
+      return sensors;
     }
-    if (setup) setup(e);
+    return std::make_unique<DesktopTiltSensors>(e.input());
   });
   FollowOutputSize();
+  if (recorder_) KeepReplayOnCrash(recorder_.get());
   running_ = true;
   firstFrame_ = true;
   frames_ = 0;
@@ -174,6 +209,7 @@ bool DesktopApp::Frame() {
 }
 
 void DesktopApp::Close() {
+  KeepReplayOnCrash(nullptr);
   StopEngine();
   sensors_ = nullptr;
   fullscreen_.reset();
@@ -228,9 +264,17 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
         render_->SetDebugLinesEnabled(!render_->DebugLinesEnabled());
         break;
       }
+      if (e.key.keysym.sym == SDLK_F9) {
+        SaveRecentReplay();
+        break;
+      }
       in.KeyEvent(e.key.keysym.sym, true);
       break;
-    case SDL_KEYUP: in.KeyEvent(e.key.keysym.sym, false); break;
+    case SDL_KEYUP:
+      // The app's own keys never reached the game.
+      if (e.key.keysym.sym == SDLK_F3 || e.key.keysym.sym == SDLK_F9 || e.key.keysym.sym == SDLK_F11) break;
+      in.KeyEvent(e.key.keysym.sym, false);
+      break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID)
         in.MouseMove(mapping().PointToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
@@ -253,6 +297,67 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
     case SDL_APP_DIDENTERFOREGROUND: engine_->SetPaused(false); break;
     default: break;
   }
+}
+
+namespace {
+
+ReplayRecorder* g_crashRecorder = nullptr;
+std::string g_crashFile;
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+
+void WriteCrashReplay(int sig) {
+  // Best effort, from a signal handler: the process is lost anyway, and the run up to the
+  // fault is what makes it reproducible. The default action follows (core, exit status).
+  static volatile std::sig_atomic_t inside = 0;
+  if (!inside && g_crashRecorder) {
+    inside = 1;
+    alarm(5);  // a fault inside the allocator could make the save hang: end it all the same
+    const char* head = "crash: the replay of this run is written to ";
+    if (g_crashRecorder->Save(g_crashFile, nullptr)) {
+      ssize_t ignored = write(STDERR_FILENO, head, std::strlen(head));
+      ignored = write(STDERR_FILENO, g_crashFile.c_str(), g_crashFile.size());
+      ignored = write(STDERR_FILENO, "\n", 1);
+      (void)ignored;
+    }
+  }
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+}  // namespace
+
+void DesktopApp::KeepReplayOnCrash(ReplayRecorder* recorder) {
+#if defined(__SANITIZE_ADDRESS__)
+  (void)recorder;  // the sanitizer's own report matters more
+#else
+  g_crashRecorder = recorder;
+  if (!recorder) {
+    for (int sig : kCrashSignals) std::signal(sig, SIG_DFL);
+    return;
+  }
+  std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  g_crashFile = (PersistentDataPath() / (std::string("crash-") + stamp + kReplayExtension)).string();
+  for (int sig : kCrashSignals) std::signal(sig, WriteCrashReplay);
+#endif
+}
+
+void DesktopApp::SaveRecentReplay() {
+  if (!recorder_) {
+    LogWarning("replay: this run keeps no recording (F9 needs the window's recording)");
+    return;
+  }
+  std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  std::filesystem::path file = PersistentDataPath() / (std::string("replay-") + stamp + "-" +
+                                                       std::to_string(recorder_->Frames()) + kReplayExtension);
+  std::string error;
+  if (recorder_->Save(file.string(), &error))
+    Log("replay of the last minute written: " + file.string());
+  else
+    LogError("replay: " + error);
 }
 
 // ---------------------------------------------------------------- headless
@@ -278,10 +383,12 @@ HeadlessApp::HeadlessApp(const AppOptions& options, const GameSetup& setup) {
     std::filesystem::create_directories(dir, ec);
     opts.dataDir = dir;
   }
-  auto sensors = std::make_unique<ScriptedSensors>();
-  sensors_ = sensors.get();
-  StartEngine(opts, setup);
-  engine_->input().SetSensors(std::move(sensors));
+  StartEngine(opts, setup, [&](Engine&) -> std::unique_ptr<SensorSource> {
+    auto sensors = std::make_unique<ScriptedSensors>();
+    if (opts.initialSensors) sensors->Mutable() = *opts.initialSensors;
+    sensors_ = sensors.get();
+    return sensors;
+  });
 }
 
 HeadlessApp::~HeadlessApp() {

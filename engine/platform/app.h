@@ -7,13 +7,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/input/sensors.h"
 #include "engine/platform/fullscreen_switch.h"
 #include "engine/platform/window_mapping.h"
+#include "engine/replay/replay_recorder.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
 
@@ -28,6 +31,18 @@ struct AppOptions {
   long maxFrames = 0;         // desktop: stop after this many frames (0 = until closed)
   bool vsync = true;
   bool fullscreen = false;    // desktop: start in full screen
+
+  // Replays (docs/REPLAYS.md). `record`: the whole run is recorded; with `recordFile` it is
+  // written there when the app stops. `keepRecentReplay`: the desktop's F9 recording.
+  bool record = false;
+  std::string recordFile;
+  bool keepRecentReplay = false;
+  uint32_t replayHashInterval = 1;
+  // How the game set itself up before the first scene (variant, world run...), for the replay.
+  std::vector<std::pair<std::string, std::string>> launch;
+  std::string build;  // the program's name and version, written into replays
+  // Headless: the sensors before the first scene (a replay's recorded device).
+  std::optional<SensorReading> initialSensors;
 };
 
 // Registers the game's scenes, templates and layers, and creates its services. Called once,
@@ -42,16 +57,26 @@ class AppBase {
   RenderSystem* renderer() { return render_.get(); }
   // Services the game adds and wants to live as long as the app (audio...).
   void Own(std::unique_ptr<Subsystem> subsystem);
+  // The recording of this run, when one was asked for.
+  ReplayRecorder* Recorder() { return recorder_.get(); }
+  // The seed the random source started from (the clock's on the desktop when none was given).
+  uint64_t Seed() const { return seed_; }
 
  protected:
   AppBase() = default;
-  void StartEngine(const AppOptions& options, const GameSetup& setup);
+  using SensorMaker = std::function<std::unique_ptr<SensorSource>(Engine&)>;
+  // Sensors go in before the set-up and the first scene: actors decide at creation whether
+  // there is a gyroscope.
+  void StartEngine(const AppOptions& options, const GameSetup& setup, const SensorMaker& sensors);
   void StopEngine();
 
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<RenderSystem> render_;
   UISystem ui_;
   std::vector<std::unique_ptr<Subsystem>> owned_;
+  std::unique_ptr<ReplayRecorder> recorder_;
+  std::string recordFile_;
+  uint64_t seed_ = 0;
 };
 
 class DesktopApp : public AppBase {
@@ -71,6 +96,11 @@ class DesktopApp : public AppBase {
 
  private:
   void HandleEvent(const SDL_Event& e);
+  // F9: the recording of the last minute into the data folder.
+  void SaveRecentReplay();
+  // A crash (fatal signal) writes the recording into the data folder before the process dies;
+  // null stops that.
+  static void KeepReplayOnCrash(ReplayRecorder* recorder);
   // The engine's screen is the renderer's output in pixels (larger than the window's size in
   // points on a high-density display); clicks are scaled from one to the other.
   void FollowOutputSize();

@@ -26,6 +26,11 @@ constexpr OptionSpec kOptions[] = {
     {"--windowed", nullptr, kGame, "start in a window (the default)"},
     {"--lang", "CODE", kBoth, "language of the texts, for example fr or zh-TW"},
     {"--data-dir", "DIR", kBoth, "folder of the saved progress and settings"},
+    {"--record", "FILE", kBoth, "record the whole run as a replay into FILE"},
+    {"--replay", "FILE", kRunner, "play a replay headless (its own scene, seed, size and files)"},
+    {"--verify", nullptr, kRunner, "with --replay: check every stored state hash, status 1 on a difference"},
+    {"--screenshot-at", "FRAME FILE.png", kRunner, "with --replay: a picture after FRAME (repeatable)"},
+    {"--until", "FRAME", kRunner, "with --replay: stop after FRAME"},
     {"--list", nullptr, kBoth, "list the scenes and exit"},
     {"--version", nullptr, kGame, "show the version and exit"},
     {"--help", nullptr, kBoth, "show this help and exit"},
@@ -77,6 +82,24 @@ std::string Apply(const std::string& name, const std::string& value, CommandLine
   } else if (name == "--data-dir") {
     if (value.empty()) return "--data-dir needs a folder";
     o.app.dataDir = value;
+  } else if (name == "--record") {
+    if (value.empty()) return "--record needs a file";
+    o.app.recordFile = value;
+    o.app.record = true;
+  } else if (name == "--replay") {
+    if (value.empty()) return "--replay needs a file";
+    o.replay = value;
+  } else if (name == "--verify") {
+    o.verify = true;
+  } else if (name == "--screenshot-at") {
+    auto space = value.find(' ');
+    long long frame = 0;
+    if (space == std::string::npos || !ParseInteger(value.substr(0, space), &frame) || frame < 0 ||
+        space + 1 >= value.size())
+      return "--screenshot-at needs a frame and a file, for example --screenshot-at 120 shot.png";
+    o.screenshotsAt.emplace_back(frame, value.substr(space + 1));
+  } else if (name == "--until") {
+    if (!ParseInteger(value, &o.until) || o.until < 0) return "--until needs a frame number";
   } else if (name == "--list") {
     o.list = true;
   } else if (name == "--version") {
@@ -110,11 +133,14 @@ ParsedCommandLine ParseCommandLine(CommandLineProgram program, const std::vector
       return result;
     }
     if (spec->value && !inlineValue) {
-      if (i + 1 >= args.size()) {
+      // "FRAME FILE.png": an option of two values.
+      size_t count = std::string(spec->value).find(' ') == std::string::npos ? 1 : 2;
+      if (i + count >= args.size()) {
         result.error = name + " needs " + spec->value;
         return result;
       }
       value = args[++i];
+      if (count == 2) value += " " + args[++i];
     } else if (!spec->value && inlineValue) {
       result.error = name + " takes no value";
       return result;
@@ -124,9 +150,13 @@ ParsedCommandLine ParseCommandLine(CommandLineProgram program, const std::vector
       return result;
     }
   }
-  if (program == CommandLineProgram::SceneRunner && result.options.app.scene.empty() && !result.options.list &&
-      !result.options.help)
-    result.error = "--scene is required";
+  const CommandLine& o = result.options;
+  if (program == CommandLineProgram::SceneRunner && o.app.scene.empty() && o.replay.empty() && !o.list && !o.help)
+    result.error = "--scene is required (or --replay)";
+  else if (!o.replay.empty() && !o.app.scene.empty())
+    result.error = "--replay plays the replay's own scene; leave out --scene";
+  else if (o.replay.empty() && (o.verify || !o.screenshotsAt.empty() || o.until >= 0))
+    result.error = "--verify, --screenshot-at and --until go with --replay";
   return result;
 }
 
@@ -138,8 +168,8 @@ std::vector<std::string> ArgumentsOf(int argc, char** argv) {
 
 std::string UsageText(CommandLineProgram program, const std::string& programName) {
   unsigned mask = MaskOf(program);
-  std::string text = "usage: " + programName + (program == CommandLineProgram::SceneRunner ? " --scene NAME" : "") +
-                     " [options]\n";
+  std::string text = "usage: " + programName +
+                     (program == CommandLineProgram::SceneRunner ? " --scene NAME | --replay FILE" : "") + " [options]\n";
   for (const OptionSpec& s : kOptions) {
     if (!(s.programs & mask)) continue;
     std::string left = std::string(s.name) + (s.value ? std::string(" ") + s.value : "");

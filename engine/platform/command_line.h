@@ -2,6 +2,7 @@
 // The command lines of the game and of scene-runner. The options both take (--scene, --size,
 // --lang, --data-dir, --list, --help) are parsed here once, so they mean the same in both.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/app.h"
@@ -10,7 +11,7 @@ namespace engine {
 
 enum class CommandLineProgram {
   Game,         // adds --version, --fullscreen, --windowed
-  SceneRunner,  // adds --frames, --seed, --screenshot
+  SceneRunner,  // adds --frames, --seed, --screenshot, --replay and its options
 };
 
 struct CommandLine {
@@ -21,6 +22,11 @@ struct CommandLine {
   bool list = false;
   long long frames = 60;
   std::string screenshot;
+  // Replays (docs/REPLAYS.md): --record FILE is in app.recordFile.
+  std::string replay;    // scene-runner --replay FILE
+  bool verify = false;
+  std::vector<std::pair<long long, std::string>> screenshotsAt;
+  long long until = -1;  // the last frame to play; -1 = all
 };
 
 struct ParsedCommandLine {

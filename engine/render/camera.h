@@ -43,6 +43,7 @@ class Camera : public Component {
   static std::vector<Camera*> AllCameras();
 
   std::unique_ptr<Component> Clone() const override;
+  void HashState(StateHash& hash) const override;
 
  protected:
   void OnAttach() override;

@@ -28,6 +28,7 @@ class FlipbookAnimation : public Behaviour {
   bool Finished() const { return finished_; }
   float Duration() const { return frameSeconds * static_cast<float>(frames.size()); }
   std::unique_ptr<Component> Clone() const override;
+  void HashState(StateHash& hash) const override;
 
  private:
   void Show();

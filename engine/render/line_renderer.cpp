@@ -89,6 +89,7 @@ std::unique_ptr<Component> MeshRenderer::Clone() const {
   r->colors = colors;
   r->triangles = triangles;
   r->tint = tint;
+  r->generated = generated;
   CopyRenderableFieldsTo(*r);
   return r;
 }

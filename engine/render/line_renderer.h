@@ -18,6 +18,7 @@ class LineRenderer : public Renderable {
   void Draw(DrawContext& ctx) override;
   Bounds WorldBounds() const override;
   std::unique_ptr<Component> Clone() const override;
+  void HashState(StateHash& hash) const override;
 
  private:
   std::vector<Vec3> WorldPoints() const;
@@ -30,10 +31,14 @@ class MeshRenderer : public Renderable {
   std::vector<Color> colors;
   std::vector<int> triangles;
   Color tint = Color::White();
+  // Built by another component from state that it hashes itself (a text mesh): the arrays are
+  // then left out of the replays' state hash, which they would dominate.
+  bool generated = false;
 
   void Draw(DrawContext& ctx) override;
   Bounds WorldBounds() const override;
   std::unique_ptr<Component> Clone() const override;
+  void HashState(StateHash& hash) const override;
 };
 
 }  // namespace engine

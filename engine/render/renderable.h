@@ -32,6 +32,8 @@ class Renderable : public Component {
   void OnAttach() override;
   void OnDetach() override;
   void CopyRenderableFieldsTo(Renderable& other) const;
+  // Sorting, for the HashState of the renderers.
+  void HashRenderable(StateHash& hash) const;
 
  private:
   int sortingLayer_ = 0;

@@ -26,6 +26,7 @@ class SpriteRenderer : public Renderable {
   void Draw(DrawContext& ctx) override;
   Bounds WorldBounds() const override;
   std::unique_ptr<Component> Clone() const override;
+  void HashState(StateHash& hash) const override;
 
  private:
   void Corners(Vec3 out[4]) const;

@@ -32,6 +32,7 @@ class TextLabel : public Renderable, public TextContent {
   void Draw(DrawContext& ctx) override;
   Bounds WorldBounds() const override;
   std::unique_ptr<Component> Clone() const override;
+  void HashState(StateHash& hash) const override;
 
  private:
   TextStyle StyleAt(float pixelsPerArtPixel) const;

@@ -340,3 +340,15 @@ int RoutineManager::RunningCount(const Behaviour* owner) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void RoutineManager::HashState(StateWriter w) const {
+  for (const auto& t : tasks_) {
+    w.Bool(t->waiting).Bool(t->finished).Bool(t->stopped).Int(t->suspendedFrame);
+    w.Int(static_cast<int>(t->wait.kind_)).Double(t->wait.seconds_).Double(t->wait.deadline_);
+  }
+  w.Int(static_cast<int64_t>(tasks_.size()));
+}
+
+}  // namespace engine

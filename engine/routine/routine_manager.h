@@ -6,6 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "engine/replay/state_hash.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tween_system.h"
 
@@ -42,6 +43,8 @@ class RoutineManager : public FrameStage {
   int RunningCount(const Behaviour* owner) const;
   // The routine whose code runs right now, if any.
   RoutineTask* Current() const { return current_; }
+  // Every routine's wait and flags, for replays.
+  void HashState(StateWriter w) const;
 
   void Update() override;
   void ObjectDestroyed(SceneObject& object) override;

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/replay/saved_digest.h"
 
 namespace engine {
 namespace {
@@ -157,6 +158,7 @@ bool WriteSavedFile(const std::filesystem::path& path, std::span<const std::uint
   Fd dir;
   dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir.fd >= 0) ::fsync(dir.fd);
+  NoteSavedFileWritten(path, bytes);
   return true;
 }
 
@@ -205,6 +207,7 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
              ErrnoText() + "; using defaults");
     return std::nullopt;
   }
+  NoteSavedFileGone(path);
   LogError(path.string() + " " + std::string(problem) + "; kept as " +
            target.filename().string() + ", using defaults");
   return target;

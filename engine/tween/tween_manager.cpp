@@ -654,3 +654,34 @@ bool TweenManager::IsTweening(const void* target) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+namespace {
+void HashNode(const tween_detail::Node& n, StateWriter& w) {
+  // Flags and small numbers share words: the mixing is a chain.
+  uint64_t flags = uint64_t{n.isSequence} | uint64_t{n.started} << 1 | uint64_t{n.begun} << 2 | uint64_t{n.paused} << 3 |
+                   uint64_t{n.killed} << 4 | uint64_t{n.targetLost} << 5 |
+                   (static_cast<uint64_t>(static_cast<uint8_t>(n.loopType)) << 8) |
+                   (static_cast<uint64_t>(static_cast<uint8_t>(n.update)) << 16);
+  w.U64(flags).U64(static_cast<uint32_t>(n.loops) | static_cast<uint64_t>(static_cast<uint32_t>(n.cycle)) << 32);
+  w.Double(n.delay).Double(n.duration).Double(n.pos).Double(n.contentPos);
+  for (const tween_detail::Child& c : n.children) {
+    w.U64(static_cast<uint64_t>(static_cast<uint8_t>(c.kind)) | uint64_t{c.passed} << 8).Double(c.start).Double(c.length);
+    if (c.node) HashNode(*c.node, w);
+  }
+  w.Int(static_cast<int64_t>(n.children.size()));
+}
+}  // namespace
+
+void TweenManager::HashState(StateWriter w) const {
+  // Roots in the order they advance, then those waiting to join; nested ones through their parent.
+  for (const tween_detail::Node* n : roots_)
+    if (!n->parent) HashNode(*n, w);
+  w.Int(static_cast<int64_t>(roots_.size()));
+  for (const tween_detail::Node* n : pending_)
+    if (!n->parent) HashNode(*n, w);
+  w.Int(static_cast<int64_t>(pending_.size()));
+}
+
+}  // namespace engine

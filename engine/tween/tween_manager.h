@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/replay/state_hash.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -111,6 +112,8 @@ class TweenManager {
   int KillAll(bool complete);
   int KillTarget(const void* target, bool complete);
   bool IsTweening(const void* target) const;
+  // Every running and waiting tween's playhead and settings, for replays.
+  void HashState(StateWriter w) const;
 
   // ---- used by the handles ----
   tween_detail::Node* Create(bool sequence);

@@ -68,6 +68,7 @@ class UIImage : public UIElement {
 
   void DrawElement(DrawContext& ctx, const Affine& toTarget, float pixelsPerUnit) override;
   std::unique_ptr<Component> Clone() const override;
+  void HashState(StateHash& hash) const override;
 
  private:
   SpritePtr sprite_;
@@ -87,6 +88,7 @@ class UIText : public UIElement, public TextContent {
 
   void DrawElement(DrawContext& ctx, const Affine& toTarget, float pixelsPerUnit) override;
   std::unique_ptr<Component> Clone() const override;
+  void HashState(StateHash& hash) const override;
 
  private:
   TextAnchor alignment_ = TextAnchor::Center;
@@ -109,6 +111,7 @@ class UIButton : public UIElement {
 
   void SetPressed(bool p) { pressed_ = p; }
   std::unique_ptr<Component> Clone() const override;
+  void HashState(StateHash& hash) const override;
 
  private:
   std::vector<std::function<void()>> listeners_;

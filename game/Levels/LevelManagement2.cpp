@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/replay/state_hash.h"
 
 namespace game {
 
@@ -76,6 +77,23 @@ LevelManagement2* LevelManagement2::CreateEndingRun(bool displayHearts, int numb
   run->WorldName = std::move(world);
   run->NextSceneName = std::move(nextSceneName);
   return run;
+}
+
+}  // namespace game
+
+namespace game {
+
+void LevelManagement2::HashState(engine::StateHash& hash) const {
+  engine::StateWriter w = hash.Part(engine::StatePart::WorldRun);
+  w.Bool(IsSpecialOnly).Bool(OnlyOneHeart).Bool(DisplayHearts).Int(Lives).Int(LatestResult ? 1 + *LatestResult : 0);
+  w.Int(LatestWinResult).Int(NumberStars).Int(NumberStarswin).Str(WorldName).Str(NextSceneName);
+  w.Bool(ResultIsFromOnlyGame).Int(IndexLevelEasy).Int(CurrentRecord).Int(Index);
+  for (const std::string& level : World) w.Str(level);
+  w.Int(static_cast<int64_t>(World.size()));
+  if (ShuffleBagWorld) {
+    for (const std::string& level : *ShuffleBagWorld) w.Str(level);
+    w.Int(ShuffleBagWorld->Count());
+  }
 }
 
 }  // namespace game

@@ -35,6 +35,8 @@ class LevelManagement2 : public engine::Behaviour {
   std::string GetNextLevel();
   bool ContainRecord() const { return NumberStars == -1; }
   void Start() override;
+  // Lives, stars, the mini-games still to play: the world run's part of the replays' state hash.
+  void HashState(engine::StateHash& hash) const override;
 
   // The three kinds of run the story hub starts, each on a new scene object that survives
   // scene loads. A star run plays `worlds` in order with three lives until `numberStars` wins.

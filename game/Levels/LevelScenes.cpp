@@ -1,8 +1,13 @@
 #include "game/Levels/LevelScenes.h"
 
+#include "game/Levels/Level01/Level01Scene.h"
 #include "game/Levels/Level03/Level03Scene.h"
+#include "game/Levels/Level15/Level15Scene.h"
 #include "game/Levels/Level16/Level16Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
+#include "game/Levels/Level29/Level29Scene.h"
+#include "game/Levels/Level31/Level31Scene.h"
+#include "game/Levels/Level32/Level32Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
 #include "game/Levels/Level49/Level49Scene.h"
 
@@ -11,9 +16,14 @@ namespace game {
 namespace {
 // One line per mini-game, in level order.
 constexpr MiniGameEntry kMiniGames[] = {
+    {"Level01", RegisterLevel01},
     {"Level03", RegisterLevel03},
+    {"Level15", RegisterLevel15},
     {"Level16", RegisterLevel16},
     {"Level21", RegisterLevel21},
+    {"Level29", RegisterLevel29},
+    {"Level31", RegisterLevel31},
+    {"Level32", RegisterLevel32},
     {"Level48", RegisterLevel48},
     {"Level49", RegisterLevel49},
 };

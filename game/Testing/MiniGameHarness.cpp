@@ -1,5 +1,7 @@
 #include "game/Testing/MiniGameHarness.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -9,12 +11,20 @@
 namespace game {
 
 HarnessOptions& HarnessOptions::WithSoundManager() {
+  soundManager = true;
   auto previous = std::move(extraSetup);
   extraSetup = [previous](engine::Engine& e) {
     if (previous) previous(e);
     CreateSoundManagerObject();
   };
   return *this;
+}
+
+LaunchOptions HarnessOptions::Launch() const {
+  LaunchOptions launch;
+  if (!variant.empty()) launch.emplace_back(launch::kVariant, variant);
+  if (worldRun) launch.emplace_back(launch::kWorldRun, EncodeWorldRun(*worldRun));
+  return launch;
 }
 
 MiniGameHarness::MiniGameHarness(HarnessOptions options) {
@@ -25,31 +35,33 @@ MiniGameHarness::MiniGameHarness(HarnessOptions options) {
   o.seed = options.seed;
   o.width = options.width;
   o.height = options.height;
+  o.launch = options.Launch();
+  o.record = options.record;
+  o.replayHashInterval = options.hashInterval;
+  o.build = "test harness";
   if (!options.variant.empty()) BaseLevelController::ForceVariant(options.variant);
+  LaunchOptions recorded = o.launch;
   app_ = std::make_unique<engine::HeadlessApp>(o, [&](engine::Engine& e) {
     SetUpGame(e);
     if (options.extraSetup) options.extraSetup(e);
     loaded_ = e.HasScene(options.scene);
-    if (options.worldRun) {
-      // The world run exists before the mini-game, as when the hub creates it.
-      SceneObject* holder = e.CreateObject("LevelManagement");
-      auto* run = holder->AddComponent<LevelManagement2>();
-      const WorldRunContext& c = *options.worldRun;
-      run->Index = c.Index;
-      run->IndexLevelEasy = c.IndexLevelEasy;
-      run->NumberStars = c.NumberStars;
-      run->IsSpecialOnly = c.IsSpecialOnly;
-      run->ResultIsFromOnlyGame = c.ResultIsFromOnlyGame;
-      run->Lives = c.Lives;
-      run->WorldName = "test";
-      run->World = {options.scene};
-      e.DontDestroyOnLoad(holder);
-      run_ = run;
+    ApplyLaunch(e, o.launch, options.scene);
+    // A sound manager the set-up made is made again by a replay, before the world run as here.
+    if (engine::FindObjectOfType<SoundManager>(true)) {
+      auto at = std::find_if(recorded.begin(), recorded.end(), [](const auto& kv) { return kv.first == launch::kWorldRun; });
+      recorded.insert(at, {launch::kSoundManager, "1"});
     }
   });
+  if (auto* r = app_->Recorder()) r->SetLaunch(recorded);
   BaseLevelController::ForceVariant("");
+  if (options.worldRun) run_ = engine::FindObjectOfType<LevelManagement2>(true);
   controller_ = Controller();
   if (controller_) variant_ = controller_->ChosenVariant();
+}
+
+engine::Replay MiniGameHarness::Recording() {
+  if (auto* r = app_->Recorder()) return r->Snapshot();
+  return {};
 }
 
 MiniGameHarness::~MiniGameHarness() {
@@ -64,6 +76,8 @@ BaseLevelController* MiniGameHarness::Controller() const {
 }
 
 BaseLevelController* MiniGameHarness::Restart(const std::string& variant, uint64_t seed) {
+  if (app_->Recorder() && app_->Recorder()->Frames() > 0)
+    engine::LogWarning("harness: a restart is not part of the recording; its replay stops matching here");
   BaseLevelController::ForceVariant(variant);
   engine::Random().Seed(seed);
   app_->engine().LoadSceneNow(scene_);

@@ -10,19 +10,14 @@
 #include <vector>
 
 #include "engine/platform/app.h"
+#include "engine/replay/replay_file.h"
+#include "game/GameLaunch.h"
 #include "game/Levels/BaseLevelController.h"
 #include "game/Levels/LevelManagement2.h"
 
 namespace game {
 
-struct WorldRunContext {
-  int Index = 1;
-  int IndexLevelEasy = 3;
-  int NumberStars = 3;
-  bool IsSpecialOnly = false;
-  bool ResultIsFromOnlyGame = false;
-  int Lives = 3;
-};
+using WorldRunContext = LaunchWorldRun;
 
 // Written field by field, or built in one expression:
 //   MiniGameHarness h(HarnessOptions::For("Level21").WithVariant("Easy").WithSeed(3).InWorldRun());
@@ -38,14 +33,25 @@ struct HarnessOptions {
   HarnessOptions& Alone() { return worldRun.reset(), *this; }
   HarnessOptions& WithSize(int w, int h) { return width = w, height = h, *this; }
   HarnessOptions& WithSetup(std::function<void(engine::Engine&)> setup) { return extraSetup = std::move(setup), *this; }
-  // A real sound manager, as the main menu would have placed it.
+  // A real sound manager, as the main menu would have placed it: made at the end of the set-up
+  // given so far, so a later WithSetup that calls the previous one finds it in place.
   HarnessOptions& WithSoundManager();
+  // The run is recorded as a replay (MiniGameHarness::Recording).
+  HarnessOptions& Recorded(uint32_t everyNthFrameHashed = 1) {
+    return record = true, hashInterval = everyNthFrameHashed, *this;
+  }
+  // The variant and world run as a replay's launch options (the harness adds the sound manager
+  // when the set-up made one).
+  LaunchOptions Launch() const;
 
   std::string scene;                        // "Level21"
   uint64_t seed = 1;
   std::string variant;                      // method name, empty = drawn as the game would
   std::optional<WorldRunContext> worldRun;  // none = the mini-game plays on its own
   int width = 1280, height = 720;
+  bool soundManager = false;
+  bool record = false;
+  uint32_t hashInterval = 1;  // with record: a state hash after every Nth frame
   // Runs after the game's own set-up (tests register stand-in scenes here).
   std::function<void(engine::Engine&)> extraSetup;
 };
@@ -89,6 +95,11 @@ class MiniGameHarness {
   // Device tilt: gravity direction seen by the accelerometer, and the gyroscope's rate.
   void Tilt(engine::Vec3 acceleration, engine::Vec3 rotationRate = {});
   void Key(engine::Key key, bool down) { app_->Key(key, down); }
+
+  // The run so far as a replay (empty without Recorded()). A Restart reseeds and reloads from
+  // outside the recorded input: a recording replays only up to the first Restart, and a scene
+  // registered by WithSetup replays only where the same set-up is given to the player.
+  engine::Replay Recording();
 
   std::optional<bool> Outcome() const { return outcome_; }
   int FinalCount() const { return finalCount_; }

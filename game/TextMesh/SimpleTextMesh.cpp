@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/replay/state_hash.h"
 
 namespace game {
 
@@ -146,8 +147,16 @@ void SimpleTextMesh::Refresh() {
 
 engine::Vec2 SimpleTextMesh::LocalSize() const { return size_; }
 
+void SimpleTextMesh::HashState(engine::StateHash& hash) const {
+  engine::StateWriter w = hash.Part(engine::StatePart::Render);
+  w.Str(text).U64((uint64_t{color.r} << 24) | (uint64_t{color.g} << 16) | (uint64_t{color.b} << 8) | color.a);
+  w.Float(characterSize).Float(weight).Int(static_cast<int>(anchor)).V2(offset).Bool(hasBuilt_);
+  if (hasBuilt_) w.Str(built_.text).V2(size_);
+}
+
 void SimpleTextMesh::Build() {
   engine::MeshRenderer* mesh = Renderer();
+  mesh->generated = true;
   mesh->vertices.clear();
   mesh->colors.clear();
   mesh->triangles.clear();

@@ -56,6 +56,8 @@ class SimpleTextMesh : public engine::Behaviour {
   void Awake() override;
   void LateUpdate() override;
   std::unique_ptr<Component> Clone() const override;
+  // The text and its looks stand for the mesh built from them in the replays' state hash.
+  void HashState(engine::StateHash& hash) const override;
 
   // Rebuilds the mesh now when anything changed since the last build.
   void Refresh();

@@ -18,6 +18,7 @@
 #include "game/Testing/LogCapture.h"
 #include "game/Testing/MiniGameHarness.h"
 #include "game/Testing/RandomPlayer.h"
+#include "pilots.h"
 
 namespace {
 
@@ -58,6 +59,12 @@ TimeResult DeclaredTime(const Variant& v) {
 }
 
 bool HasLimit(const TimeResult& t) { return t.AllowedTime > 0 && t.AllowedTime < kNoTimeLimit; }
+
+Difficulty DeclaredDifficulty(const Variant& v) {
+  for (const VariantDeclaration& d : GetLevelVariants(v.scene))
+    if (d.method == v.method) return d.attribute.LevelDifficulty;
+  return Difficulty::Easy;
+}
 
 class MiniGameContract : public ::testing::TestWithParam<Variant> {
  protected:
@@ -233,32 +240,53 @@ TEST_P(UntimedMiniGameContract, TheClockAloneNeverEndsIt) {
   for (const std::string& e : h.Events()) EXPECT_NE(e, "time is up in " + GetParam().scene);
 }
 
+// After the end: the world run has the outcome, and until the next scene (and over it) there is
+// one end and one trip to the transition scene, whatever the player goes on doing.
+void ExpectOneEnd(MiniGameHarness& h, testkit::RandomPlayer& player, const std::string& scene, uint64_t seed) {
+  LevelManagement2* run = h.Run();
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->LatestResult, h.Outcome());
+  int loads = 0;
+  std::string was = scene;
+  for (int i = 0; i < 240; ++i) {
+    player.Act();
+    h.Step();
+    std::string now = engine::Engine::Get().ActiveSceneName();
+    if (now != was && now == BaseController::CutSceneTutorialTransitionName) ++loads;
+    was = now;
+    if (now != scene) break;
+  }
+  int finishes = 0;
+  for (const std::string& e : h.Events()) finishes += e.rfind("finished with ", 0) == 0;
+  EXPECT_EQ(finishes, 1) << "seed " << seed;
+  EXPECT_EQ(loads, 1) << "seed " << seed;
+}
+
 TEST_P(MiniGameContract, TheEndComesOnceAndReachesTheWorldRun) {
+  const std::string scene = GetParam().scene;
   for (uint64_t seed : {1, 2, 3}) {
     MiniGameHarness h(Options(seed));
     testkit::RandomPlayer player(h, seed);
-    const std::string scene = GetParam().scene;
     for (int i = 0; i < 60 * 60 && !h.Outcome(); ++i) {
       player.Act();
       h.Step();
     }
     if (!h.Outcome()) continue;  // random play did not end it in a minute
-    LevelManagement2* run = h.Run();
-    ASSERT_NE(run, nullptr);
-    EXPECT_EQ(run->LatestResult, h.Outcome());
-    // Until the next scene, and over it: one end, one trip to the transition scene.
-    int loads = 0;
-    std::string was = scene;
-    for (int i = 0; i < 240; ++i) {
-      player.Act();
+    ExpectOneEnd(h, player, scene, seed);
+    return;
+  }
+  // Where random play ends nothing, the mini-game's winning player does (not in Special
+  // variants, which a perfect player may play for ever).
+  pilots::Pilot pilot = pilots::WinnerFor(scene);
+  if (pilot && DeclaredDifficulty(GetParam()) != Difficulty::Special) {
+    MiniGameHarness h(Options(4));
+    testkit::RandomPlayer player(h, 4);
+    for (int i = 0; i < 60 * 90 && !h.Outcome(); ++i) {
+      pilot(h.App());
       h.Step();
-      std::string now = engine::Engine::Get().ActiveSceneName();
-      if (now != was && now == BaseController::CutSceneTutorialTransitionName) ++loads;
-      was = now;
-      if (now != scene) break;
     }
-    EXPECT_EQ(Finishes(h), 1) << "seed " << seed;
-    EXPECT_EQ(loads, 1) << "seed " << seed;
+    ASSERT_TRUE(h.Outcome()) << "its winning player did not end it in 90 s";
+    ExpectOneEnd(h, player, scene, 4);
     return;
   }
   GTEST_SKIP() << "random play ended no game in a minute";

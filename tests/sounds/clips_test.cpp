@@ -30,6 +30,7 @@ const Expected kEffects[] = {
     {"Throw2", 0.15, 0.8},     {"Coin", 0.2, 1.0},         {"Coin2", 0.2, 1.0},
     {"ObjectHit1", 0.08, 0.6}, {"ObjectHit3", 0.08, 0.6},  {"Victory", 1.2, 2.0},
     {"Defeat", 1.2, 2.0},
+    {"TractorBeam", 0.8, 2.0},  // loops while the beam holds the cow
 };
 
 const Expected kMusic[] = {

@@ -9,18 +9,21 @@
 
 namespace game {
 
-engine::Collider2D* Player01Controller::GroundUnderFeet() const {
-  const SceneObject* feet = groundCheck.Get();
-  if (!feet || ground == 0) return nullptr;
-  const Vec3 p = feet->transform().Position();
-  return engine::Physics2D::OverlapCircle({p.x, p.y}, groundCheckRadius, ground);
+bool Player01Controller::LevelFinished() const { return LevelController && LevelController->IsFinish(); }
+
+bool Player01Controller::IsGrounded() const {
+  SceneObject* feet = groundCheck.Get();
+  if (!feet || ground == 0) return false;
+  Vec3 p = feet->transform().Position();
+  return engine::Physics2D::OverlapCircle({p.x, p.y}, groundCheckRadius, ground) != nullptr;
 }
 
 void Player01Controller::CustomUpdate() {
-  if (LevelIsOver()) return;
-  if (GroundUnderFeet()) {
-    // Real time: a pause or a slowed clock never lets the cat jump twice off one landing.
-    const double now = engine::Time::RealtimeSinceStartup();
+  // The interval is counted in real time, but a paused game (time scale 0: the pause menu, the
+  // end wipe) must not go on jumping: no physics step would carry the jump, and each 0.2 s
+  // would bring one more puff and one more jump sound.
+  if (engine::Time::TimeScale() > 0 && IsGrounded()) {
+    const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
     if (now - _lastTimeJump > _intervalTimeJump) {
       _lastTimeJump = now;
       if (IsAutoJump) Jump();
@@ -30,34 +33,22 @@ void Player01Controller::CustomUpdate() {
 }
 
 void Player01Controller::Jump() {
-  ++_jumps;
   if (engine::Rigidbody2D* body = RigidBody.Get()) {
     body->SetVelocity({0, 0});
     body->AddForce({0, jumpForce}, engine::ForceMode2D::Impulse);
   }
-  Puff();
+  ++_jumps;
+  if (!SmokeJumpAnimation.empty()) {
+    Vec3 p = transform().Position();
+    float quarter = Renderer ? Renderer->WorldBounds().Size().y / 4 : 0;
+    if (!engine::Instantiate(SmokeJumpAnimation, {p.x, p.y - quarter, p.z}, transform().Rotation()))
+      engine::LogWarning("Player01: no jump puff template '" + SmokeJumpAnimation + "'");
+  }
   SoundManager::PlayJump();
 }
 
-void Player01Controller::Puff() const {
-  if (SmokeJumpAnimation.empty()) return;
-  Vec3 p = transform().Position();
-  if (const engine::SpriteRenderer* sprite = Renderer.Get()) p.y -= sprite->WorldBounds().Size().y / 4;
-  engine::Instantiate(SmokeJumpAnimation, p, transform().Rotation());
-}
-
-bool Player01Controller::LevelIsOver() const { return !LevelController || LevelController->IsFinish(); }
-
-void Player01Controller::Lose() {
-  if (LevelIsOver()) return;
-  std::vector<engine::SpriteRenderer*> sprites;
-  if (Renderer) sprites.push_back(Renderer.Get());
-  FlashSprites(sprites, 5, 0.1f, false);
-  Finish(false, 0);
-}
-
 void Player01Controller::ColliderGoalLayer(engine::Collider2D& other) {
-  if (LevelIsOver() || other.sceneObject().DestroyRequested()) return;
+  if (LevelFinished()) return;
   SoundManager::PlayCoin();
   SoundManager::VibrateSuccess();
   engine::Destroy(&other.sceneObject());
@@ -65,18 +56,31 @@ void Player01Controller::ColliderGoalLayer(engine::Collider2D& other) {
 }
 
 void Player01Controller::CollisionGoalLayer(const engine::Collision2D& collision) {
-  if (LevelIsOver() || !collision.otherObject || collision.otherObject->DestroyRequested()) return;
+  if (LevelFinished()) return;
   SoundManager::VibrateSuccess();
-  engine::Destroy(collision.otherObject);
+  if (collision.otherObject) engine::Destroy(collision.otherObject);
   Finish(true, 0);
 }
 
-void Player01Controller::CollisionBadLayer(const engine::Collision2D& /*collision*/) { Lose(); }
+void Player01Controller::Lose() {
+  if (Renderer) FlashSprites({Renderer.Get()}, kFlashTimes, kFlashDelay, false);
+  Finish(false, 0);
+}
 
-void Player01Controller::ColliderLimitationLayer(engine::Collider2D& /*other*/) { Lose(); }
+void Player01Controller::CollisionBadLayer(const engine::Collision2D& /*collision*/) {
+  if (LevelFinished()) return;
+  SoundManager::PlayHit();
+  SoundManager::VibrateFailure();
+  Lose();
+}
+
+void Player01Controller::ColliderLimitationLayer(engine::Collider2D& /*other*/) {
+  if (LevelFinished()) return;
+  Lose();
+}
 
 void Player01Controller::CollisionLimitationLayer(const engine::Collision2D& collision) {
-  if (LevelIsOver()) return;
+  if (LevelFinished()) return;
   if (collision.other) collision.other->SetEnabled(false);
   Finish(false, 0);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The tilt-steered cat of the platform mini-games: slides by the tilt, tests the ground at its
-// feet and, when it is an auto-jumper, bounces off it (never twice within 0.2 s of real time),
-// takes the star and is lost on a bad object or a limit.
+// A tilt-steered cat that bounces: whenever its feet find the ground it jumps again (at most
+// once per _intervalTimeJump of real time, never while the game is paused), and it is steered
+// left and right by the tilt. The star wins; a bad object or a limit loses. Other mini-games
+// whose cat bounces the same way derive their cat from this one.
 #include <string>
 
 #include "engine/core/object.h"
@@ -11,20 +12,26 @@ namespace game {
 
 class Player01Controller : public SimplePlayerController {
  public:
-  // Set in the scene.
-  float jumpForce = 6;
-  unsigned ground = 0;  // layer mask of what counts as ground
-  engine::Ref<SceneObject> groundCheck;  // a point at the feet
-  float groundCheckRadius = 0.1f;
-  bool IsAutoJump = true;
-  std::string SmokeJumpAnimation;  // template path of the puff at each jump; empty: none
+  static constexpr float kFlashDelay = 0.1f;
+  static constexpr int kFlashTimes = 5;
 
-  double _lastTimeJump = -5;
+  // Set in the scene.
+  float jumpForce = 9;
+  unsigned ground = 0;  // layer mask of what counts as ground
+  engine::Ref<SceneObject> groundCheck;
+  float groundCheckRadius = 0.15f;
+  bool IsAutoJump = false;
+  std::string SmokeJumpAnimation;  // template path of the jump puff
+
+  float _lastTimeJump = -5;  // seconds of real time
   float _intervalTimeJump = 0.2f;
 
   void CustomUpdate() override;
-  // The steering factor handed to SimpleMoveUpdate.
-  virtual float GetMoveUpdate() { return 1.3f; }
+  // The steering factor; a quicker cat says so.
+  virtual float GetMoveUpdate() const { return 1.3f; }
+
+  bool IsGrounded() const;
+  int Jumps() const { return _jumps; }
 
   void ColliderGoalLayer(engine::Collider2D& other) override;
   void CollisionGoalLayer(const engine::Collision2D& collision) override;
@@ -32,18 +39,12 @@ class Player01Controller : public SimplePlayerController {
   void ColliderLimitationLayer(engine::Collider2D& other) override;
   void CollisionLimitationLayer(const engine::Collision2D& collision) override;
 
-  // The ground collider under the feet, if any.
-  engine::Collider2D* GroundUnderFeet() const;
-  int Jumps() const { return _jumps; }
-
  protected:
-  bool LevelIsOver() const;
+  virtual void Jump();
+  bool LevelFinished() const;
   void Lose();
-  // A puff of SmokeJumpAnimation at the feet.
-  void Puff() const;
 
  private:
-  void Jump();
   int _jumps = 0;
 };
 

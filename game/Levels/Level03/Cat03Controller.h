@@ -24,7 +24,7 @@ class Cat03Controller : public Player01Controller {
   void SetupAwake() override;
   void CustomStart() override;
   void CustomUpdate() override;
-  float GetMoveUpdate() override { return kMoveUpdate; }
+  float GetMoveUpdate() const override { return kMoveUpdate; }
   void AdditionalActionMovementLeft() override;
   void AdditionalActionMovementRight() override;
   void NoMoveAdditionalAction() override;
@@ -33,12 +33,15 @@ class Cat03Controller : public Player01Controller {
   // Platforms are walked on; they do nothing to the cat.
   void CollisionGroundLayer(const engine::Collision2D& /*collision*/) override {}
 
+  // The ground collider under the feet, if any.
+  engine::Collider2D* GroundUnderFeet() const;
   int Landings() const { return _landings; }
   // The platform the cat stands on, if any.
   SceneObject* Standing() const { return _standing.Get(); }
 
  private:
   void Walk(float scaleX);
+  void Puff() const;
   engine::Ref<SceneObject> _standing;
   engine::Ref<SceneObject> _lastLanded;
   int _landings = 0;

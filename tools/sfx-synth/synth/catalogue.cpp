@@ -18,7 +18,7 @@ constexpr ClipEntry kClips[] = {
     {"Explosion", ClipKind::Effect},  {"Jump", ClipKind::Effect},       {"Throw", ClipKind::Effect},
     {"Throw2", ClipKind::Effect},     {"Coin", ClipKind::Effect},       {"Coin2", ClipKind::Effect},
     {"ObjectHit1", ClipKind::Effect}, {"ObjectHit3", ClipKind::Effect}, {"Victory", ClipKind::Effect},
-    {"Defeat", ClipKind::Effect},     {"MusicIntro", ClipKind::Music},  {"MusicGame1", ClipKind::Music},
+    {"Defeat", ClipKind::Effect},     {"TractorBeam", ClipKind::Effect}, {"MusicIntro", ClipKind::Music},  {"MusicGame1", ClipKind::Music},
     {"MusicGame2", ClipKind::Music},  {"MusicGame3", ClipKind::Music},  {"MusicEnding", ClipKind::Music},
 };
 
@@ -37,6 +37,7 @@ std::vector<float> effectSamples(std::string_view name) {
   if (name == "ObjectHit3") return objectHit3();
   if (name == "Victory") return victory();
   if (name == "Defeat") return defeat();
+  if (name == "TractorBeam") return tractorBeam();
   throw std::invalid_argument("unknown effect: " + std::string(name));
 }
 

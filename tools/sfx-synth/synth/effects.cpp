@@ -381,4 +381,27 @@ std::vector<float> defeat() {
   return buf;
 }
 
+// The tractor beam's hum, played on a loop while the beam holds something: three slow swells
+// of a low buzz with a shimmer above. Every partial and every swell fits the clip a whole
+// number of times and the swells are silent at both ends, so the loop has no seam.
+std::vector<float> tractorBeam() {
+  constexpr double kSeconds = 1.2;
+  constexpr double kSwells = 3;  // per clip
+  auto buf = make(kSeconds);
+  Osc low, mid, glide, shimmer;
+  for (std::size_t i = 0; i < buf.size(); ++i) {
+    double t = timeOf(i);
+    double s = std::sin(kPi * kSwells * t / kSeconds);
+    double swell = s * s;
+    // The glide rises with each swell and falls back: a whole number of cycles all the same.
+    low.step(110.0);
+    mid.step(220.0);
+    glide.step(330.0 + 100.0 * (swell - 0.5));
+    shimmer.step(1320.0);
+    double v = 0.42 * low.sine() + 0.22 * mid.sine() + 0.26 * glide.sine() + 0.1 * shimmer.sine() * swell;
+    buf[i] = static_cast<float>(swell * v);
+  }
+  return buf;
+}
+
 } // namespace sfx::effects

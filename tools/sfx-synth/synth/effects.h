@@ -19,5 +19,6 @@ std::vector<float> objectHit1();
 std::vector<float> objectHit3();
 std::vector<float> victory();
 std::vector<float> defeat();
+std::vector<float> tractorBeam();
 
 } // namespace sfx::effects
