@@ -27,7 +27,8 @@ class Player01Controller : public SimplePlayerController {
   float _intervalTimeJump = 0.2f;
 
   void CustomUpdate() override;
-  float GetMoveUpdate() const { return 1.3f; }
+  // The steering factor; a quicker cat says so.
+  virtual float GetMoveUpdate() const { return 1.3f; }
 
   bool IsGrounded() const;
   int Jumps() const { return _jumps; }
