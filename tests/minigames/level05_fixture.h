@@ -15,6 +15,7 @@
 #include "game/Levels/Level05/Level05Layout.h"
 #include "game/Levels/Level05/Pipe05Controller.h"
 #include "game/Testing/MiniGameHarness.h"
+#include "steering.h"
 #include "tests/support/held.h"
 
 namespace l05 {
@@ -24,25 +25,9 @@ using engine::SceneObject;
 using engine::Vec3;
 
 // How the player moves the sticks.
-enum class Steer {
-  Keys,           // A and D
-  Gyroscope,      // a phone turned about its screen's axis
-  Accelerometer,  // a phone without a gyroscope, tilted
-};
-
-inline const char* Name(Steer s) {
-  switch (s) {
-    case Steer::Keys: return "keys";
-    case Steer::Gyroscope: return "gyroscope";
-    default: return "accelerometer";
-  }
-}
-
-// Gravity as the accelerometer sees it with the device tilted by `degrees` (positive right).
-inline Vec3 Gravity(float degrees) {
-  const float r = degrees * engine::kDeg2Rad;
-  return {std::sin(r), -std::cos(r), 0};
-}
+using steering::Gravity;
+using steering::Name;
+using steering::Steer;
 
 // Where the gap should be for the bird to fly through it: the middle of its bounce, which
 // rises about 1.4 above its height.

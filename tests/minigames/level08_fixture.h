@@ -19,6 +19,7 @@
 #include "game/Levels/Level08/Level08Controller.h"
 #include "game/Levels/Level08/Snake08.h"
 #include "game/Testing/MiniGameHarness.h"
+#include "steering.h"
 #include "tests/support/held.h"
 
 namespace l08 {
@@ -28,25 +29,9 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 
-enum class Steer {
-  Keys,           // A and D
-  Gyroscope,      // a phone turned about its screen's axis
-  Accelerometer,  // a phone without a gyroscope, tilted
-};
-
-inline const char* Name(Steer s) {
-  switch (s) {
-    case Steer::Keys: return "keys";
-    case Steer::Gyroscope: return "gyroscope";
-    default: return "accelerometer";
-  }
-}
-
-// Gravity as the accelerometer sees it with the device tilted by `degrees` (positive right).
-inline Vec3 Gravity(float degrees) {
-  const float r = degrees * engine::kDeg2Rad;
-  return {std::sin(r), -std::cos(r), 0};
-}
+using steering::Gravity;
+using steering::Name;
+using steering::Steer;
 
 inline float Wrap(float degrees) {
   float a = std::fmod(degrees + 180.0f, 360.0f);

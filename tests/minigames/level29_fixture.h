@@ -12,6 +12,7 @@
 #include "game/Levels/Level29/Level29Controller.h"
 #include "game/Levels/Level29/Player29Controller.h"
 #include "game/Testing/MiniGameHarness.h"
+#include "steering.h"
 #include "tests/support/held.h"
 
 namespace l29 {
@@ -21,29 +22,13 @@ using engine::SceneObject;
 using engine::Vec3;
 
 // How the player turns the beam.
-enum class Steer {
-  Keys,           // A and D (also the desktop's simulated phone)
-  Gyroscope,      // a phone turned about its screen's axis
-  Accelerometer,  // a phone without a gyroscope, tilted
-};
+using steering::Gravity;
+using steering::Name;
+using steering::Steer;
 
-inline const char* Name(Steer s) {
-  switch (s) {
-    case Steer::Keys: return "keys";
-    case Steer::Gyroscope: return "gyroscope";
-    default: return "accelerometer";
-  }
-}
-
-// Gravity as the accelerometer sees it with the device tilted by `degrees` (positive right).
 // Degrees of tilt that swing the beam one degree, without a gyroscope (3 degrees a step of
 // 10 degrees of beam at 60 frames a second).
 constexpr float kTiltPerDegree = 0.3f;
-
-inline Vec3 Gravity(float degrees) {
-  const float r = degrees * engine::kDeg2Rad;
-  return {std::sin(r), -std::cos(r), 0};
-}
 
 class Game {
  public:

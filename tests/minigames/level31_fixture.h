@@ -15,6 +15,7 @@
 #include "game/Levels/Level31/Zombie31Controller.h"
 #include "game/Models/SoundManager.h"
 #include "game/Testing/MiniGameHarness.h"
+#include "steering.h"
 #include "tests/support/held.h"
 
 namespace l31 {
@@ -78,10 +79,9 @@ class Game {
   }
   // The device upright and tilted `degrees` to the right (negative: left), not turning.
   void Lean(float degrees) {
-    float a = degrees * 0.0174533f;
     auto& r = h.App().Sensors().Mutable();
     r.hasAccelerometer = true;
-    r.acceleration = r.gravity = {std::sin(a), -std::cos(a), 0};
+    r.acceleration = r.gravity = steering::Gravity(degrees);
     r.rotationRate = {};
   }
   void Level() { Lean(0); }

@@ -1,11 +1,10 @@
 // Hit the dogs' winner: swings the hammer onto the left dog, lets go while it falls, then onto
 // the right one; turns by the gyroscope or tilts, whichever the hammer reads.
-#include <cmath>
-
 #include "engine/core/world.h"
 #include "game/Levels/Level31/Player31Controller.h"
 #include "game/Levels/Level31/Zombie31Controller.h"
 #include "pilots.h"
+#include "steering.h"
 
 namespace {
 
@@ -38,8 +37,7 @@ const pilots::Registration kWinner("Level31", [] {
       s.acceleration = s.gravity = {0, -1, 0};
       s.rotationRate = {0, 0, 0.6f * static_cast<float>(towards)};
     } else {
-      const float a = -static_cast<float>(towards) * 24.0f * 0.0174533f;
-      s.acceleration = s.gravity = {std::sin(a), -std::cos(a), 0};
+      s.acceleration = s.gravity = steering::Gravity(-static_cast<float>(towards) * 24.0f);
       s.rotationRate = {};
     }
   });

@@ -15,6 +15,7 @@
 #include "game/Levels/Level32/Runner32Controller.h"
 #include "game/Models/SoundManager.h"
 #include "game/Testing/MiniGameHarness.h"
+#include "steering.h"
 #include "tests/support/held.h"
 
 namespace level32test {
@@ -64,8 +65,7 @@ inline int StandingOn(const Runner32Controller* r) {
 // The device leaning to the right by `degrees` (negative: to the left), as the accelerometer
 // sees gravity, with the gyroscope turning at `rate` rad/s (negative: clockwise).
 inline void Lean(MiniGameHarness& h, float degrees, float rate = 0) {
-  float a = degrees * 3.14159265f / 180;
-  h.Tilt({std::sin(a), -std::cos(a), 0}, {0, 0, rate});
+  h.Tilt(steering::Gravity(degrees), {0, 0, rate});
 }
 
 // Steps until `done` holds or `seconds` pass; true when it held.

@@ -2,10 +2,10 @@
 // is on the next platform, then levels it. The lean is turned in at a steady pace, so the
 // gyroscope and the accelerometer agree whichever the game reads.
 #include <algorithm>
-#include <cmath>
 
 #include "level32_fixture.h"
 #include "pilots.h"
+#include "steering.h"
 
 namespace {
 
@@ -16,10 +16,9 @@ const pilots::Registration kWinner("Level32", [] {
     const bool wantLean = r->_platform && level32test::StandingOn(r) < 3 && !r->IsWalking();
     const float step = std::clamp((wantLean ? 24.0f : 0.0f) - lean, -1.0f, 1.0f);
     lean += step;
-    const float a = lean * 3.14159265f / 180;
     auto& s = app.Sensors().Mutable();
     s.hasAccelerometer = true;
-    s.acceleration = s.gravity = {std::sin(a), -std::cos(a), 0};
+    s.acceleration = s.gravity = steering::Gravity(lean);
     s.rotationRate = {0, 0, -step * 60 / 57.2958f};
   });
 });
