@@ -175,6 +175,11 @@ void Engine::DestroyNow(SceneObject* object) {
   }
   object->transform().DetachFromParent();
   for (SceneObject* o : tree) o->transform().children_.clear();
+  // A destroy asked for and not yet done (the scene is replaced before the frame's safe point)
+  // must not outlive the object it names.
+  destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
+                                     [](SceneObject* o) { return !o->Alive(); }),
+                      destroyQueue_.end());
   behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
                                    [](Behaviour* b) { return !b->Alive(); }),
                     behaviours_.end());

@@ -157,6 +157,25 @@ TEST_F(EngineTest, SceneLoadKeepsSurvivorsDropsTheRestAndRestartsTheSceneClock) 
   EXPECT_EQ(engine.ActiveSceneName(), "Second");
 }
 
+TEST_F(EngineTest, ASceneReplacedBeforeTheSafePointTakesItsPendingDestroysWithIt) {
+  // A builder (or a behaviour waking in it) destroys some of its objects; the scene is then
+  // replaced at once, as a replay does, before any frame reached its safe point.
+  engine.RegisterScene("S", [&] {
+    SceneObject* ring = CreateObject("ring");
+    Destroy(CreateObject("star", ring));
+    Destroy(CreateObject("loose"));
+    CreateObject("parent")->AddComponent<Recorder>("p");
+  });
+  engine.RegisterScene("T", [&] { CreateObject("fresh"); });
+  engine.LoadSceneNow("S");
+  engine.LoadSceneNow("S");
+  engine.LoadSceneNow("T");
+  Frame();
+  EXPECT_EQ(Find("ring"), nullptr);
+  EXPECT_EQ(Find("star"), nullptr);
+  EXPECT_NE(Find("fresh"), nullptr);
+}
+
 TEST_F(EngineTest, TimeSinceSceneLoadFollowsTheTimeScaleAndHugeFramesAreClamped) {
   engine.RegisterScene("S", [] {});
   engine.LoadSceneNow("S");
