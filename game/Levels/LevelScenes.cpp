@@ -1,5 +1,6 @@
 #include "game/Levels/LevelScenes.h"
 
+#include "game/Levels/Level12/Level12Scene.h"
 #include "game/Levels/Level15/Level15Scene.h"
 #include "game/Levels/Level16/Level16Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
@@ -13,6 +14,7 @@ namespace game {
 namespace {
 // One line per mini-game, in level order.
 constexpr MiniGameEntry kMiniGames[] = {
+    {"Level12", RegisterLevel12},
     {"Level15", RegisterLevel15},
     {"Level16", RegisterLevel16},
     {"Level21", RegisterLevel21},
