@@ -11,7 +11,7 @@ namespace game::level12 {
 
 inline constexpr float kTemplateScale = 0.2f;
 inline constexpr float kRingRadius = 5;   // the band's middle line
-inline constexpr float kGapDegrees = 50;
+inline constexpr float kGapDegrees = 60;
 inline constexpr float kGapCentreDegrees = 210;  // in the sprite, counter-clockwise from +x
 inline constexpr float kEdgeStepDegrees = 10;
 // The star sits in the gap, upright, about 0.75 across when its ring reaches the cat.
