@@ -16,7 +16,7 @@ inline constexpr float kGapCentreDegrees = 210;  // in the sprite, counter-clock
 inline constexpr float kEdgeStepDegrees = 10;
 // The star sits in the gap, upright, about 0.75 across when its ring reaches the cat.
 inline constexpr float kStarScale = 1.4f;
-inline constexpr float kCatScale = 0.5f;
+inline constexpr float kCatScale = 0.6f;
 inline constexpr float kCatRadius = 0.3f;  // its collider, in the world
 
 }  // namespace game::level12
