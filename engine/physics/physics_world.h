@@ -41,6 +41,8 @@ class PhysicsWorld : public Subsystem {
   void Sync();
   // Collider pairs currently touching (for tests and the debug overlay).
   int ContactCount() const { return liveContacts_; }
+  // Box2D fixtures made so far (a collider reshaped in place makes none).
+  uint64_t FixturesMade() const { return fixturesMade_; }
   b2World& Box2DWorld() { return world_; }
 
   // Queries (see Physics2D).
@@ -106,7 +108,11 @@ class PhysicsWorld : public Subsystem {
   void ClearFixtures(Collider2D& c);
   void RemoveFromWorld(Collider2D& c);
   void Rebuild(Collider2D& c, const Affine2D& toBody, b2Body* body);
+  // Gives the collider's fixtures on `body` the geometry of `shapes` in place; false (nothing
+  // changed) when they do not match one for one.
+  bool Reshape(Collider2D& c, std::vector<std::unique_ptr<b2Shape>>& shapes, b2Body* body);
   void WriteBack();
+  uint64_t fixturesMade_ = 0;
 
   void CollectContacts();
   void FindTriggerContacts(Collider2D& c);
