@@ -45,6 +45,17 @@ TEST(Level12Rings, TenRingsFromTheSmallestOutEachClosingInItsOwnTime) {
       // Only the star's ring keeps its star.
       EXPECT_EQ(g.HasStar(i), i == (std::string(variant) == "Random" ? 5 : 6)) << i;
     }
+    // Rings still beyond every corner of the screen are not drawn; each is drawn before its
+    // band comes into sight.
+    g.Frame();
+    const float corner = std::hypot(16.0f / 9 * 5, 5.0f);
+    for (int i = 0; i < 10; ++i) {
+      const bool drawn = g.level->Rings()[i]->GetComponent<engine::SpriteRenderer>()->Enabled();
+      const float inner = g.Radius(i) * level12::kRingInner / level12::kRingRadius;
+      EXPECT_EQ(drawn, inner <= corner) << "ring " << i << " at " << g.Radius(i);
+    }
+    EXPECT_FALSE(g.level->Rings()[9]->GetComponent<engine::SpriteRenderer>()->Enabled());
+    EXPECT_TRUE(g.level->Rings()[4]->GetComponent<engine::SpriteRenderer>()->Enabled());
     // Each ring is gone when its time is up, at 4, 5.6, 7.2 ... seconds, shrinking all the way.
     std::vector<float> gone(10, -1);
     for (int f = 0; f < 13 * 60 && !g.h.Outcome(); ++f) {

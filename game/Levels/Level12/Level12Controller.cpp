@@ -1,5 +1,7 @@
 #include "game/Levels/Level12/Level12Controller.h"
 
+#include <cmath>
+
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
@@ -74,6 +76,16 @@ std::optional<Color> Level12Controller::ColourStep(float before, float left) {
   return std::nullopt;
 }
 
+bool Level12Controller::OnScreen(const engine::SpriteRenderer& ring) const {
+  SceneObject* right = GetBorderRight();
+  SceneObject* top = GetBorderTop();
+  const Vec3 centre = ring.transform().Position();
+  const float reachX = right ? std::abs(right->transform().Position().x - centre.x) + std::abs(centre.x) : 9;
+  const float reachY = top ? std::abs(top->transform().Position().y - centre.y) + std::abs(centre.y) : 5;
+  const float halfWidth = ring.LocalSize().x / 2 * std::abs(ring.transform().LossyScale().x);
+  return halfWidth * RingInnerShare <= std::hypot(reachX, reachY);
+}
+
 engine::Routine Level12Controller::Close(engine::Ref<SceneObject> sprite, float seconds) {
   engine::Ref<engine::SpriteRenderer> renderer = sprite->GetComponent<engine::SpriteRenderer>();
   const Vec3 scale = sprite->transform().LocalScale();
@@ -84,6 +96,7 @@ engine::Routine Level12Controller::Close(engine::Ref<SceneObject> sprite, float 
     if (!sprite) co_return;
     const float k = elapsed / seconds;
     sprite->transform().SetLocalScale({scale.x * (1 - k), scale.y * (1 - k), scale.z});
+    if (renderer) renderer->SetEnabled(OnScreen(*renderer));
     const float before = seconds - elapsed;
     elapsed += engine::Time::DeltaTime();
     if (renderer)

@@ -11,6 +11,10 @@
 #include "engine/routine/routine.h"
 #include "game/Levels/BaseLevelController.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace game {
 
 class Level12Controller : public BaseLevelController {
@@ -28,6 +32,10 @@ class Level12Controller : public BaseLevelController {
   // Set in the scene: the ring template (its first child is the ring sprite, with the star as
   // the sprite's child).
   std::string Circle = "Level12/Circle";
+  // Set in the scene: the ring's inner edge as a share of its sprite's half width. A ring
+  // whose inner edge is beyond every corner of the screen is not drawn (a full-screen picture
+  // of nothing but clear pixels).
+  float RingInnerShare = 0.88f;
   int _count = 0;
 
   VariantTable Variants() override;
@@ -53,6 +61,7 @@ class Level12Controller : public BaseLevelController {
 
  private:
   engine::Routine Close(engine::Ref<SceneObject> sprite, float seconds);
+  bool OnScreen(const engine::SpriteRenderer& ring) const;
   std::vector<engine::Ref<SceneObject>> _rings;
   std::vector<float> _angles;
 };

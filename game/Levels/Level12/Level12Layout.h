@@ -11,6 +11,8 @@ namespace game::level12 {
 
 inline constexpr float kTemplateScale = 0.2f;
 inline constexpr float kRingRadius = 5;   // the band's middle line
+inline constexpr float kRingInner = 4.77f;  // the band's inner edge, outline included
+inline constexpr float kSpriteHalfWidth = 5.4f;
 inline constexpr float kGapDegrees = 60;
 inline constexpr float kGapCentreDegrees = 210;  // in the sprite, counter-clockwise from +x
 inline constexpr float kEdgeStepDegrees = 10;

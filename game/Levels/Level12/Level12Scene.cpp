@@ -61,6 +61,7 @@ void BuildScene() {
                                  .colliderSize = {size, size}, .body = Body::Kinematic});
   cat->AddComponent<Level12Player>();
   scene.controller->Circle = "Level12/Circle";
+  scene.controller->RingInnerShare = layout::kRingInner / layout::kSpriteHalfWidth;
 }
 
 }  // namespace
