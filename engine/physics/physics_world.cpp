@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -243,13 +244,49 @@ void PhysicsWorld::RemoveFromWorld(Collider2D& c) {
   if (Dying(c)) FlushPendingFor(c);
 }
 
-void PhysicsWorld::Rebuild(Collider2D& c, const Affine2D& toBody, b2Body* body) {
+namespace {
+
+// Copies the geometry of `from` into `into`, a shape of the same type in the world.
+void CopyGeometry(const b2Shape& from, b2Shape& into) {
+  switch (from.GetType()) {
+    case b2Shape::e_circle: static_cast<b2CircleShape&>(into) = static_cast<const b2CircleShape&>(from); break;
+    case b2Shape::e_edge: static_cast<b2EdgeShape&>(into) = static_cast<const b2EdgeShape&>(from); break;
+    case b2Shape::e_polygon: static_cast<b2PolygonShape&>(into) = static_cast<const b2PolygonShape&>(from); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+bool PhysicsWorld::Reshape(Collider2D& c, std::vector<std::unique_ptr<b2Shape>>& shapes, b2Body* body,
+                           const std::optional<Pose>& moveTo) {
+  if (c.fixtures_.size() != shapes.size()) return false;
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    const b2Fixture* f = c.fixtures_[i];
+    if (f->GetBody() != body || f->GetType() != shapes[i]->GetType() || f->IsSensor() != c.trigger_) return false;
+  }
+  for (size_t i = 0; i < shapes.size(); ++i) CopyGeometry(*shapes[i], *c.fixtures_[i]->GetShape());
+  // Moving the body (where it is, unless it moves now) refreshes its fixtures' boxes in the
+  // broad phase.
+  if (moveTo) body->SetTransform(moveTo->p, moveTo->angle);
+  else body->SetTransform(body->GetPosition(), body->GetAngle());
+  if (c.attached_) c.attached_->massDirty_ = true;
+  return true;
+}
+
+void PhysicsWorld::Rebuild(Collider2D& c, const Affine2D& toBody, b2Body* body, const std::optional<Pose>& moveTo) {
   bool was = c.InWorld();
-  ClearFixtures(c);
   c.builtMap_ = toBody;
+  const bool reshapeOnly = !c.shapeDirty_;
   c.shapeDirty_ = false;
   std::vector<std::unique_ptr<b2Shape>> shapes;
   c.BuildShapes(toBody, shapes);
+  // Only the transform changed (a ring shrinking, a platform stretched every frame) and the
+  // shapes are as many and of the same kinds: the fixtures are kept and reshaped, which costs
+  // far less than making them anew and keeps Box2D's contacts.
+  if (reshapeOnly && !shapes.empty() && Reshape(c, shapes, body, moveTo)) return;
+  ClearFixtures(c);
+  if (moveTo) body->SetTransform(moveTo->p, moveTo->angle);
   if (shapes.empty()) {
     if (was) EndContactsOf(c, false);
     return;
@@ -266,6 +303,7 @@ void PhysicsWorld::Rebuild(Collider2D& c, const Affine2D& toBody, b2Body* body) 
     def.isSensor = c.trigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c.fixtures_.push_back(body->CreateFixture(&def));
+    ++fixturesMade_;
   }
   if (c.attached_) c.attached_->massDirty_ = true;
 }
@@ -308,6 +346,8 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
 
   b2Body* body;
   Pose pose;
+  // Where the collider's own body goes, set once with the shapes' new boxes.
+  std::optional<Pose> moveTo;
   if (owner) {
     body = owner->body_;
     pose = {body->GetPosition(), body->GetAngle(), true};
@@ -326,7 +366,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
       def.angle = pose.angle;
       c.ownBody_ = world_.CreateBody(&def);
     } else if (pose.p != c.ownBody_->GetPosition() || pose.angle != c.ownBody_->GetAngle()) {
-      c.ownBody_->SetTransform(pose.p, pose.angle);
+      moveTo = pose;
     }
     body = c.ownBody_;
   }
@@ -338,7 +378,8 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     return;
   }
   c.badPoseLogged_ = false;
-  if (wantsBuild || !SameMap(map, c.builtMap_)) Rebuild(c, map, body);
+  if (wantsBuild || !SameMap(map, c.builtMap_)) Rebuild(c, map, body, moveTo);
+  else if (moveTo) body->SetTransform(moveTo->p, moveTo->angle);
 }
 
 void PhysicsWorld::Sync() {

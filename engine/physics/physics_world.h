@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +18,10 @@
 #include "engine/physics/rigidbody2d.h"
 
 namespace engine {
+
+namespace physics_detail {
+struct Pose;
+}
 
 class Engine;
 class SceneObject;
@@ -41,6 +46,8 @@ class PhysicsWorld : public Subsystem {
   void Sync();
   // Collider pairs currently touching (for tests and the debug overlay).
   int ContactCount() const { return liveContacts_; }
+  // Box2D fixtures made so far (a collider reshaped in place makes none).
+  uint64_t FixturesMade() const { return fixturesMade_; }
   b2World& Box2DWorld() { return world_; }
 
   // Queries (see Physics2D).
@@ -105,8 +112,14 @@ class PhysicsWorld : public Subsystem {
   void SyncCollider(Collider2D& c);
   void ClearFixtures(Collider2D& c);
   void RemoveFromWorld(Collider2D& c);
-  void Rebuild(Collider2D& c, const Affine2D& toBody, b2Body* body);
+  // `moveTo`: where `body` (the collider's own) goes first, if anywhere.
+  void Rebuild(Collider2D& c, const Affine2D& toBody, b2Body* body, const std::optional<physics_detail::Pose>& moveTo);
+  // Gives the collider's fixtures on `body` the geometry of `shapes` in place (and moves the
+  // body to `moveTo`); false, nothing changed, when they do not match one for one.
+  bool Reshape(Collider2D& c, std::vector<std::unique_ptr<b2Shape>>& shapes, b2Body* body,
+               const std::optional<physics_detail::Pose>& moveTo);
   void WriteBack();
+  uint64_t fixturesMade_ = 0;
 
   void CollectContacts();
   void FindTriggerContacts(Collider2D& c);

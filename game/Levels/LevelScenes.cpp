@@ -5,6 +5,7 @@
 #include "game/Levels/Level05/Level05Scene.h"
 #include "game/Levels/Level07/Level07Scene.h"
 #include "game/Levels/Level08/Level08Scene.h"
+#include "game/Levels/Level12/Level12Scene.h"
 #include "game/Levels/Level15/Level15Scene.h"
 #include "game/Levels/Level16/Level16Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
@@ -24,6 +25,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level05", RegisterLevel05},
     {"Level07", RegisterLevel07},
     {"Level08", RegisterLevel08},
+    {"Level12", RegisterLevel12},
     {"Level15", RegisterLevel15},
     {"Level16", RegisterLevel16},
     {"Level21", RegisterLevel21},

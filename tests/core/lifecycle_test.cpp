@@ -159,13 +159,15 @@ TEST_F(EngineTest, SceneLoadKeepsSurvivorsDropsTheRestAndRestartsTheSceneClock) 
 
 TEST_F(EngineTest, ASceneLoadedAtOnceDropsDestroysStillQueuedForTheOldOne) {
   // Objects asked to go while the scene is built (a copy made only to be measured, say), then
-  // the scene replaced before any frame reached its safe point: a test's or tool's restart.
+  // the scene replaced before any frame reached its safe point: a test's, tool's or replay's
+  // restart, into the same scene or another.
   engine.RegisterScene("S", [&] {
     SceneObject* parent = CreateObject("parent");
     Destroy(CreateObject("child", parent));
     Destroy(CreateObject("probe"));
     CreateObject("kept")->AddComponent<Recorder>("kept");
   });
+  engine.RegisterScene("T", [&] { CreateObject("fresh"); });
   engine.LoadSceneNow("S");
   engine.LoadSceneNow("S");
   engine.LoadSceneNow("S");
@@ -174,6 +176,12 @@ TEST_F(EngineTest, ASceneLoadedAtOnceDropsDestroysStillQueuedForTheOldOne) {
   EXPECT_EQ(Find("child"), nullptr);
   EXPECT_NE(Find("kept"), nullptr);
   EXPECT_NE(Find("parent"), nullptr);
+  Destroy(Find("parent"));
+  engine.LoadSceneNow("T");
+  Frame();
+  EXPECT_EQ(Find("parent"), nullptr);
+  EXPECT_EQ(Find("kept"), nullptr);
+  EXPECT_NE(Find("fresh"), nullptr);
 }
 
 TEST_F(EngineTest, TimeSinceSceneLoadFollowsTheTimeScaleAndHugeFramesAreClamped) {
