@@ -20,6 +20,16 @@ HarnessOptions& HarnessOptions::WithSoundManager() {
   return *this;
 }
 
+HarnessOptions& HarnessOptions::WithGyroscopeFromTheMenu(bool gyroscope) {
+  WithSoundManager();
+  auto previous = std::move(extraSetup);
+  extraSetup = [previous, gyroscope](engine::Engine& e) {
+    if (previous) previous(e);
+    if (SoundManager* sm = SoundManager::Instance.Get()) sm->HasGyroscope = gyroscope;
+  };
+  return *this;
+}
+
 LaunchOptions HarnessOptions::Launch() const {
   LaunchOptions launch;
   if (!variant.empty()) launch.emplace_back(launch::kVariant, variant);

@@ -36,6 +36,9 @@ struct HarnessOptions {
   // A real sound manager, as the main menu would have placed it: made at the end of the set-up
   // given so far, so a later WithSetup that calls the previous one finds it in place.
   HarnessOptions& WithSoundManager();
+  // A sound manager that found a gyroscope at the menu (or none): what the tilt actors read
+  // when they are made.
+  HarnessOptions& WithGyroscopeFromTheMenu(bool gyroscope = true);
   // The run is recorded as a replay (MiniGameHarness::Recording).
   HarnessOptions& Recorded(uint32_t everyNthFrameHashed = 1) {
     return record = true, hashInterval = everyNthFrameHashed, *this;

@@ -44,12 +44,7 @@ inline HarnessOptions Options(const std::string& variant, uint64_t seed, Hand ha
   HarnessOptions o = HarnessOptions::For("Level31").WithVariant(variant).WithSeed(seed).WithSize(width, height);
   o.worldRun = run;
   // The sound manager carries the device's gyroscope flag, which the hammer reads once.
-  o.WithSoundManager();
-  const bool gyroscope = hand != Hand::Accelerometer;
-  o.WithSetup([previous = o.extraSetup, gyroscope](engine::Engine& e) {
-    if (previous) previous(e);
-    if (SoundManager* sm = SoundManager::Instance.Get()) sm->HasGyroscope = gyroscope;
-  });
+  o.WithGyroscopeFromTheMenu(hand != Hand::Accelerometer);
   return o;
 }
 

@@ -33,11 +33,7 @@ inline HarnessOptions Options(const std::string& variant, uint64_t seed = 1, Sen
                               std::optional<WorldRunContext> run = WorldRunContext{}) {
   HarnessOptions o = HarnessOptions::For("Level32").WithVariant(variant).WithSeed(seed);
   o.worldRun = run;
-  if (sensor == Sensor::Gyroscope)
-    o.WithSetup([](engine::Engine&) {
-      CreateSoundManagerObject();
-      SoundManager::Instance->HasGyroscope = true;
-    });
+  if (sensor == Sensor::Gyroscope) o.WithGyroscopeFromTheMenu();
   return o;
 }
 
