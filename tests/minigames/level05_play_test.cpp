@@ -12,16 +12,8 @@ using namespace l05;
 
 namespace {
 
-struct SteerCase {
-  Steer how;
-  bool gyroscope;
-};
-const SteerCase kSteering[] = {
-    {Steer::Keys, true},            // the desktop, and a phone with a gyroscope, with A and D
-    {Steer::Gyroscope, true},       // a phone turned
-    {Steer::Accelerometer, false},  // a phone without a gyroscope, tilted
-    {Steer::Keys, false},           // A and D on a device without a gyroscope
-};
+using steering::kSteering;
+using steering::SteerCase;
 const char* const kVariants[] = {"FlappyEasy", "Flappy"};
 
 int Finishes(const MiniGameHarness& h) {

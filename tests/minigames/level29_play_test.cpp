@@ -10,16 +10,8 @@ using namespace l29;
 
 namespace {
 
-struct SteerCase {
-  Steer how;
-  bool gyroscope;
-};
-const SteerCase kSteering[] = {
-    {Steer::Keys, true},            // the desktop, and a phone with a gyroscope, with A and D
-    {Steer::Gyroscope, true},       // a phone turned
-    {Steer::Accelerometer, false},  // a phone without a gyroscope, tilted
-    {Steer::Keys, false},           // A and D on a device without a gyroscope
-};
+using steering::kSteering;
+using steering::SteerCase;
 
 TEST(Level29Play, AimingTheBeamAtTheCowWinsWhateverSteersIt) {
   for (const SteerCase& c : kSteering) {
