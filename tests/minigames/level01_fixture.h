@@ -11,6 +11,7 @@
 #include "game/Levels/Level01/Cat01Controller.h"
 #include "game/Levels/Level01/Level01Controller.h"
 #include "game/Testing/MiniGameHarness.h"
+#include "steering.h"
 #include "tests/support/held.h"
 
 namespace l01 {
@@ -30,10 +31,7 @@ inline HarnessOptions Options(const std::string& variant, uint64_t seed,
 }
 
 // The device tilted sideways by `degrees` (positive: to the right), held in landscape.
-inline Vec3 TiltOf(float degrees) {
-  const float r = degrees * 3.14159265f / 180;
-  return {std::sin(r), -std::cos(r), 0};
-}
+inline Vec3 TiltOf(float degrees) { return steering::Gravity(degrees); }
 
 // Which way to tilt to bring the cat from `catX` over `targetX`, and how hard: full tilt while
 // far, gentler when near, none once above it.

@@ -9,6 +9,7 @@
 #include "game/Levels/Kit/ObjectDef.h"
 #include "game/Testing/SoundTesting.h"
 #include "level01_fixture.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace l01;
 using engine::Time;
@@ -140,9 +141,8 @@ TEST(Level01Rules, EachContactEndsTheGameItsWay) {
       {"a solid limit", Meet::SolidLimit, false, false, false, engine::HapticType::None},
   };
   for (const Case& c : cases) {
-    auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-    engine::RecordingHaptics* haptics = backend.get();
-    engine::HapticsService service(std::move(backend));
+    testsupport::RecordedHaptics recorded;
+    engine::RecordingHaptics* haptics = recorded.calls;
     MiniGameHarness h(Options("DoublePlatforms", 4).WithSoundManager());
     ASSERT_TRUE(testkit::SilenceAllClipsBut(*SoundManager::Instance.Get(), &SoundManager::Coin));
     auto* level = h.ControllerAs<Level01Controller>();
@@ -176,12 +176,12 @@ TEST(Level01Rules, EachContactEndsTheGameItsWay) {
         if (call.type == c.pulse) ++pulses;
         else if (call.type == engine::HapticType::Success || call.type == engine::HapticType::Failure) ++others;
       }
-    if (c.pulse != engine::HapticType::None) EXPECT_EQ(pulses, 1) << c.what;
+    if (c.pulse != engine::HapticType::None) { EXPECT_EQ(pulses, 1) << c.what; }
     EXPECT_EQ(others, 0) << c.what;
     h.Step(2);
-    if (c.won) EXPECT_FALSE(level->Goal()) << c.what << ": the star is still there";
+    if (c.won) { EXPECT_FALSE(level->Goal()) << c.what << ": the star is still there"; }
     EXPECT_EQ(cat->Renderer->GetColor().a < 1, c.flash) << c.what;
-    if (solidLimit) EXPECT_FALSE(solidLimit->Enabled()) << c.what;
+    if (solidLimit) { EXPECT_FALSE(solidLimit->Enabled()) << c.what; }
   }
 }
 

@@ -16,6 +16,7 @@
 #include "game/Levels/Level03/Cat03Controller.h"
 #include "game/Levels/Level03/Level03Controller.h"
 #include "game/Testing/MiniGameHarness.h"
+#include "steering.h"
 #include "tests/support/held.h"
 
 namespace l03 {
@@ -39,10 +40,7 @@ inline HarnessOptions Options(const std::string& variant, uint64_t seed,
 }
 
 // The device leaning `degrees` to the side (negative: left), as the accelerometer reads it.
-inline Vec3 Lean(float degrees) {
-  const float r = degrees * 3.14159265f / 180;
-  return {std::sin(r), -std::cos(r), 0};
-}
+inline Vec3 Lean(float degrees) { return steering::Gravity(degrees); }
 
 inline void TiltDevice(engine::HeadlessApp& app, float degrees) {
   auto& s = app.Sensors().Mutable();

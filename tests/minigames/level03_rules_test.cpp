@@ -12,6 +12,7 @@
 #include "game/Models/SoundManager.h"
 #include "game/Testing/SoundTesting.h"
 #include "level03_fixture.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace l03;
 
@@ -193,9 +194,8 @@ struct Ears {
 TEST(Level03Rules, EachNewPlatformKnocksWithALightTapAndTheStarRingsTheCoinWithASuccessPulse) {
   for (auto [slot, name] : {std::pair{&SoundManager::ObjectHit1, "knock"}, std::pair{&SoundManager::Coin, "coin"}}) {
     SCOPED_TRACE(name);
-    auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-    engine::RecordingHaptics* haptics = backend.get();
-    engine::HapticsService service(std::move(backend));
+    testsupport::RecordedHaptics recorded;
+    engine::RecordingHaptics* haptics = recorded.calls;
     Game g(Options("RandomPlatformsMedium", 1).WithSoundManager());
     Ears ears(*SoundManager::Instance, slot);
     ASSERT_TRUE(ears.ok);
@@ -214,15 +214,14 @@ TEST(Level03Rules, EachNewPlatformKnocksWithALightTapAndTheStarRingsTheCoinWithA
     EXPECT_GE(landings, 3);
     EXPECT_EQ(light, landings) << "one tap per platform reached";
     EXPECT_EQ(success, 1);
-    if (name == std::string("knock")) EXPECT_EQ(ears.heard, landings);
-    if (name == std::string("coin")) EXPECT_EQ(ears.heard, 1);
+    if (name == std::string("knock")) { EXPECT_EQ(ears.heard, landings); }
+    if (name == std::string("coin")) { EXPECT_EQ(ears.heard, 1); }
   }
 }
 
 TEST(Level03Rules, LeavingTheScreenBuzzesOnce) {
-  auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-  engine::RecordingHaptics* haptics = backend.get();
-  engine::HapticsService service(std::move(backend));
+  testsupport::RecordedHaptics recorded;
+  engine::RecordingHaptics* haptics = recorded.calls;
   Game g(Options("RandomPlatformHard", 5).WithSoundManager());
   g.Play([](engine::HeadlessApp& app) { TiltDevice(app, 0); }, 20);
   ASSERT_EQ(g.h.Outcome(), false);

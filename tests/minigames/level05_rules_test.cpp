@@ -13,6 +13,7 @@
 #include "game/Models/SoundManager.h"
 #include "game/Levels/Level05/Level05TiltHint.h"
 #include "level05_fixture.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace l05;
 
@@ -164,9 +165,8 @@ TEST(Level05Rules, OnlyTheFirstPairFlashesInAndTicksAsItMoves) {
   using Call = engine::RecordingHaptics::Call;
   for (bool gyroscope : {true, false}) {
     SCOPED_TRACE(gyroscope ? "gyroscope" : "accelerometer");
-    auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-    engine::RecordingHaptics* haptics = backend.get();
-    engine::HapticsService service(std::move(backend));
+    testsupport::RecordedHaptics recorded;
+    engine::RecordingHaptics* haptics = recorded.calls;
     Game g("FlappyEasy", 5, gyroscope);
     SoundManager* sm = CreateSoundManagerObject()->GetComponent<SoundManager>();
     sm->SetVibrationEnabled(true);
@@ -208,9 +208,8 @@ TEST(Level05Rules, TheEndsAnswerWithTheirSoundAndPulse) {
   using Call = engine::RecordingHaptics::Call;
   for (bool win : {true, false}) {
     SCOPED_TRACE(win ? "win" : "lose");
-    auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-    engine::RecordingHaptics* haptics = backend.get();
-    engine::HapticsService service(std::move(backend));
+    testsupport::RecordedHaptics recorded;
+    engine::RecordingHaptics* haptics = recorded.calls;
     Game g("FlappyEasy", 6);
     SoundManager* sm = CreateSoundManagerObject()->GetComponent<SoundManager>();
     sm->SetVibrationEnabled(true);

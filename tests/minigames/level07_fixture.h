@@ -15,6 +15,7 @@
 #include "game/Levels/Level07/Level07Controller.h"
 #include "game/Models/SoundManager.h"
 #include "game/Testing/MiniGameHarness.h"
+#include "steering.h"
 #include "tests/support/held.h"
 
 namespace level07test {
@@ -42,8 +43,7 @@ inline Honda07Controller* ArmOf() { return engine::FindObjectOfType<Honda07Contr
 // The device leaning to the right by `degrees` (negative: left), as the accelerometer sees
 // gravity, with the gyroscope turning at `rate` rad/s (negative: clockwise, the hammer down).
 inline void Lean(MiniGameHarness& h, float degrees, float rate = 0) {
-  const float a = degrees * 3.14159265f / 180;
-  h.Tilt({std::sin(a), -std::cos(a), 0}, {0, 0, rate});
+  h.Tilt(steering::Gravity(degrees), {0, 0, rate});
 }
 
 // One frame of a player's input; `strength` in [-1, 1] is how hard they bring the hammer down

@@ -69,7 +69,7 @@ TEST(Level07Play, NoSwingOrOnlyAGentleOneLosesAtNineSecondsWithTheCarWhole) {
       Hold(h, c.make(), c.strength, 8.8f);
       EXPECT_FALSE(h.Outcome().has_value());
       EXPECT_EQ(car->hp, startHp) << "nothing dealt damage";
-      if (c.strength > 0) EXPECT_LT(ArmOf()->currentAngle, -9) << "the hammer rests on the roof";
+      if (c.strength > 0) { EXPECT_LT(ArmOf()->currentAngle, -9) << "the hammer rests on the roof"; }
       ASSERT_TRUE(h.StepUntilFinished(0.5f));
       EXPECT_EQ(h.Outcome(), false);
       EXPECT_NEAR(engine::Time::TimeSinceLevelLoad(), 9, 0.1);

@@ -12,6 +12,7 @@
 #include "game/Testing/LogCapture.h"
 #include "game/Testing/SoundTesting.h"
 #include "tests/minigames/level07_fixture.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace level07test;
 
@@ -113,9 +114,8 @@ TEST(Level07Car, ItsExplosionSoundsLooksAndFeelsLikeAWin) {
   SoundManager* sm = SoundManager::Instance.Get();
   ASSERT_NE(sm, nullptr);
   ASSERT_TRUE(game::testkit::SilenceAllClipsBut(*sm, &SoundManager::Explosion));
-  auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-  engine::RecordingHaptics* haptics = backend.get();
-  engine::HapticsService service(std::move(backend));
+  testsupport::RecordedHaptics recorded;
+  engine::RecordingHaptics* haptics = recorded.calls;
   testsupport::Held<Car07> car = CarOf();
   const Vec3 at = car->transform().Position();
   car->hp = 5;
@@ -138,9 +138,8 @@ TEST(Level07Car, ItsExplosionSoundsLooksAndFeelsLikeAWin) {
 
 TEST(Level07Arm, WithAGyroscopeTheTurningRateDrivesItBetweenTheStopsAndTicksAsItGoes) {
   MiniGameHarness h(Options("RandomShootMedium"));
-  auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-  engine::RecordingHaptics* haptics = backend.get();
-  engine::HapticsService service(std::move(backend));
+  testsupport::RecordedHaptics recorded;
+  engine::RecordingHaptics* haptics = recorded.calls;
   testsupport::Held<Honda07Controller> arm = ArmOf();
   ASSERT_TRUE(arm->HasGyroscope);
   EXPECT_FLOAT_EQ(arm->currentAngle, 20) << "it starts raised";
@@ -272,9 +271,8 @@ TEST(Level07Feedback, AClonkWhenTheHammerLandsAThwackAndAHeavyKnockAtEachNewStag
     MiniGameHarness h(Options("RandomShootEasy", 8));
     SoundManager* sm = SoundManager::Instance.Get();
     ASSERT_TRUE(game::testkit::SilenceAllClipsBut(*sm, c.clip));
-    auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-    engine::RecordingHaptics* haptics = backend.get();
-    engine::HapticsService service(std::move(backend));
+    testsupport::RecordedHaptics recorded;
+    engine::RecordingHaptics* haptics = recorded.calls;
     bool heard = false;
     Steer keys = Keys();
     for (int i = 0; i < static_cast<int>(c.seconds * 60); ++i) {

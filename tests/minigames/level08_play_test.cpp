@@ -55,7 +55,7 @@ TEST(Level08Play, TheHedgeOrItsOwnBodyStopsTheSnakeAndLoses) {
       for (; frames < 20 * 60 && !g.h.Outcome(); ++frames) g.Frame(Steer::Keys, way == Way::Circle ? kKeyTurn : 0);
       ASSERT_EQ(g.h.Outcome(), false);
       EXPECT_TRUE(g.snake->IsDead());
-      if (way == Way::Circle) EXPECT_LT(frames, 60) << "one loop closes on the body";
+      if (way == Way::Circle) { EXPECT_LT(frames, 60) << "one loop closes on the body"; }
       std::optional<Walls> w = WallsOf(g.level);
       ASSERT_TRUE(w);
       const Vec3 nose = g.NoseAt();
@@ -67,8 +67,8 @@ TEST(Level08Play, TheHedgeOrItsOwnBodyStopsTheSnakeAndLoses) {
       ASSERT_NE(explosion, nullptr) << "no effect where the snake died";
       EXPECT_LT(Vec2::Distance(explosion->transform().Position().xy(), diedAt.xy()), 1e-3f);
       for (int i = 0; i < 20; ++i) g.Frame(Steer::Keys, kKeyTurn);
-      if (engine::Engine::Get().ActiveSceneName() == "Level08" && g.snake.Alive())
-        EXPECT_EQ(g.HeadAt(), diedAt) << "a dead snake moved";
+      if (engine::Engine::Get().ActiveSceneName() == "Level08" && g.snake.Alive()) {
+        EXPECT_EQ(g.HeadAt(), diedAt) << "a dead snake moved"; }
       ASSERT_NE(g.h.Run(), nullptr);
       EXPECT_EQ(g.h.Run()->LatestResult, false);
       EXPECT_EQ(std::count_if(g.h.Events().begin(), g.h.Events().end(),

@@ -11,6 +11,7 @@
 #include "engine/haptics/haptics.h"
 #include "game/Testing/SoundTesting.h"
 #include "level08_fixture.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace l08;
 
@@ -159,9 +160,8 @@ TEST(Level08Rules, AFrameMovesTheHeadByTheBoundedStep) {
 // segment longer on its next step. The last star wins at once, and a hedge met after that
 // does not take the win away.
 TEST(Level08Rules, StarsAreEatenOneByOneAndTheLastWins) {
-  auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-  engine::RecordingHaptics* haptics = backend.get();
-  engine::HapticsService service(std::move(backend));
+  testsupport::RecordedHaptics recorded;
+  engine::RecordingHaptics* haptics = recorded.calls;
   Game g("RandomMedium", 16, true, WorldRunContext{}, 1280, 720, /*soundManager=*/true);
   ASSERT_TRUE(testkit::SilenceAllClipsBut(*SoundManager::Instance.Get(), &SoundManager::Coin));
   auto successes = [&] {
@@ -239,9 +239,8 @@ TEST(Level08Rules, WithoutAGyroscopeTheHeadingFollowsTheTilt) {
 // Turning with a gyroscope ticks a light pulse every step of the head's turn; going straight
 // stays quiet.
 TEST(Level08Rules, TurningTicksLightPulses) {
-  auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-  engine::RecordingHaptics* haptics = backend.get();
-  engine::HapticsService service(std::move(backend));
+  testsupport::RecordedHaptics recorded;
+  engine::RecordingHaptics* haptics = recorded.calls;
   Game g("RandomShootEasy", 19, true, WorldRunContext{}, 1280, 720, /*soundManager=*/true);
   for (SceneObject* s : Stars()) s->SetActive(false);
   auto pulses = [&] {

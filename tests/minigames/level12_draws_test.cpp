@@ -23,7 +23,7 @@ TEST(Level12Draws, TheFirstRingAt240TheNineOthersAllDifferentFromTheBag) {
     std::set<float> distinct(angles.begin() + 1, angles.end());
     EXPECT_EQ(distinct.size(), 9u) << "seed " << seed;
     for (int i = 0; i < 10; ++i) {
-      if (i > 0) ASSERT_TRUE(bag.count(angles[i])) << angles[i];
+      if (i > 0) { ASSERT_TRUE(bag.count(angles[i])) << angles[i]; }
       ++seen[i][angles[i]];
       // The ring sprite is turned by its angle.
       EXPECT_NEAR(engine::DeltaAngle(angles[i], g.level->Rings()[i]->transform().LocalEulerAngles().z), 0, 1e-3f);

@@ -13,6 +13,7 @@
 #include "game/Levels/Level12/Level12Layout.h"
 #include "game/Levels/Level12/Level12Player.h"
 #include "game/Testing/MiniGameHarness.h"
+#include "steering.h"
 #include "tests/support/held.h"
 
 namespace l12 {
@@ -31,10 +32,7 @@ inline const char* Name(Steer s) {
   }
 }
 
-inline Vec3 Gravity(float degrees) {
-  const float r = degrees * engine::kDeg2Rad;
-  return {std::sin(r), -std::cos(r), 0};
-}
+using steering::Gravity;
 
 // Angle difference b - a in radians, in (-pi, pi].
 inline float Delta(float a, float b) { return std::remainder(b - a, 2 * engine::kPi); }

@@ -7,6 +7,7 @@
 #include "game/Levels/Level12/Level12Layout.h"
 #include "game/Levels/Level12/Level12Player.h"
 #include "pilots.h"
+#include "steering.h"
 
 namespace {
 
@@ -43,8 +44,7 @@ const pilots::Registration kWinner("Level12", [] {
     const float other = *tilt - (miss - std::copysign(2 * engine::kPi, miss)) / kPerDegree;
     if (std::abs(want) > 160 && std::abs(other) <= 160) want = other;
     *tilt += std::clamp((want - *tilt) * 0.15f, -5.0f, 5.0f);
-    const float a = *tilt * engine::kDeg2Rad;
-    s.acceleration = s.gravity = {std::sin(a), -std::cos(a), 0};
+    s.acceleration = s.gravity = steering::Gravity(*tilt);
   });
 });
 

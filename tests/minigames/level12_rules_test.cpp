@@ -13,6 +13,7 @@
 #include "game/Models/SoundManager.h"
 #include "game/Testing/SoundTesting.h"
 #include "level12_fixture.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace l12;
 
@@ -85,7 +86,7 @@ TEST(Level12Rings, ARingTurnsYellowRedThenBlackAsItCloses) {
                          Start{4, Level12Controller::kYellow}, Start{4.2f, std::nullopt}, Start{5.6f, std::nullopt}}) {
     SCOPED_TRACE(s.seconds);
     EXPECT_EQ(Level12Controller::InitialColour(s.seconds).has_value(), s.colour.has_value());
-    if (s.colour) EXPECT_TRUE(Near(*Level12Controller::InitialColour(s.seconds), *s.colour));
+    if (s.colour) { EXPECT_TRUE(Near(*Level12Controller::InitialColour(s.seconds), *s.colour)); }
   }
   EXPECT_FALSE(Level12Controller::ColourStep(4.3f, 4.21f));
   EXPECT_TRUE(Near(*Level12Controller::ColourStep(4.21f, 4.19f), Level12Controller::kYellow));
@@ -208,9 +209,8 @@ void Clear(Game& g) {
 }
 
 TEST(Level12Cat, ItRunsRoundItsCircleFeetToTheCentrePulsingEveryFewSteps) {
-  auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-  engine::RecordingHaptics* haptics = backend.get();
-  engine::HapticsService service(std::move(backend));
+  testsupport::RecordedHaptics recorded;
+  engine::RecordingHaptics* haptics = recorded.calls;
   Game g("Random", 7);
   CreateSoundManagerObject();
   Clear(g);
@@ -285,9 +285,8 @@ TEST(Level12Cat, TouchingARingLosesWithAKnockAndBothTurnBlack) {
   Game g("Medium", 10);
   SoundManager* sm = CreateSoundManagerObject()->GetComponent<SoundManager>();
   ASSERT_TRUE(game::testkit::SilenceAllClipsBut(*sm, &SoundManager::ObjectHit3));
-  auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-  engine::RecordingHaptics* haptics = backend.get();
-  engine::HapticsService service(std::move(backend));
+  testsupport::RecordedHaptics recorded;
+  engine::RecordingHaptics* haptics = recorded.calls;
   bool heard = false;
   // Standing still: the second ring comes.
   while (!g.h.Outcome() && engine::Time::TimeSinceLevelLoad() < 4) {
@@ -314,9 +313,8 @@ TEST(Level12Cat, CatchingTheStarWinsWithACoin) {
   Game g("Random", 11);
   SoundManager* sm = CreateSoundManagerObject()->GetComponent<SoundManager>();
   ASSERT_TRUE(game::testkit::SilenceAllClipsBut(*sm, &SoundManager::Coin));
-  auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-  engine::RecordingHaptics* haptics = backend.get();
-  engine::HapticsService service(std::move(backend));
+  testsupport::RecordedHaptics recorded;
+  engine::RecordingHaptics* haptics = recorded.calls;
   bool heard = false;
   for (int i = 0; i < 13 * 60 && !g.h.Outcome(); ++i) {
     g.Dodge(Steer::Keys, 1.0f / 60);

@@ -38,8 +38,8 @@ TEST_P(Level15Draws, TheVariantFollowsTheRunsProgressAndEveryAllowedOneComesUp) 
   const double easy = static_cast<double>(seen["Easy"]) / kSeeds;
   // Three standard deviations of the share, and a little more.
   EXPECT_NEAR(easy, c.easyShare, 3 * std::sqrt(c.easyShare * (1 - c.easyShare) / kSeeds) + 0.01) << c.what;
-  if (c.easyShare < 1) EXPECT_GT(seen["Medium"], 0) << c.what;
-  if (c.easyShare > 0) EXPECT_GT(seen["Easy"], 0) << c.what;
+  if (c.easyShare < 1) { EXPECT_GT(seen["Medium"], 0) << c.what; }
+  if (c.easyShare > 0) { EXPECT_GT(seen["Easy"], 0) << c.what; }
 }
 
 // World 4 opens with the race and plays easy variants up to its first mini-game only. Past the
@@ -50,4 +50,4 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawCase{"world4first", WorldRunContext{.Index = 0, .IndexLevelEasy = 0}, 1.0},
                     DrawCase{"easypart", WorldRunContext{.Index = 2, .IndexLevelEasy = 3}, 1.0},
                     DrawCase{"pasteasy", WorldRunContext{.Index = 1, .IndexLevelEasy = 0}, 0.1}),
-    [](const testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<DrawCase>& p) { return std::string(p.param.what); });

@@ -68,7 +68,7 @@ TEST(Level15Play, APlayerWhoNeverTapsRunsOnForEverAndNeverFinishes) {
       // Still on the track, still running.
       EXPECT_NEAR(race.RunnerY(), -2.0f, 0.05f);
       EXPECT_GT(race.runner->_currentSpeed, 0);
-      if (inRun) EXPECT_FALSE(race.h.Run()->LatestResult.has_value());
+      if (inRun) { EXPECT_FALSE(race.h.Run()->LatestResult.has_value()); }
     }
   }
 }

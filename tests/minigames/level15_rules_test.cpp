@@ -15,6 +15,7 @@
 #include "game/Models/SoundManager.h"
 #include "game/Testing/SoundTesting.h"
 #include "tests/minigames/level15_fixture.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace l15;
 using engine::Time;
@@ -227,7 +228,7 @@ TEST(Level15Track, TheGroundNeverEndsAndHurdlesComeFromOutOfSightOnEveryShape) {
       for (float x : race.HurdleXs()) {
         if (std::find(seen.begin(), seen.end(), x) != seen.end()) continue;
         // The first stands in view from the start, to show what the race is about.
-        if (!seen.empty()) EXPECT_GT(x - 0.5f, right) << shape[0] << "x" << shape[1] << ": a hurdle popped up in view";
+        if (!seen.empty()) { EXPECT_GT(x - 0.5f, right) << shape[0] << "x" << shape[1] << ": a hurdle popped up in view"; }
         seen.push_back(x);
       }
       if (frame % 30 != 0) continue;
@@ -327,9 +328,8 @@ TEST(Level15Feedback, ABoingForEachJumpAClonkForEachKnockAndTheirHaptics) {
     Race race("Easy", 17);
     SoundManager* sm = CreateSoundManagerObject()->GetComponent<SoundManager>();
     ASSERT_TRUE(game::testkit::SilenceAllClipsBut(*sm, c.clip));
-    auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-    engine::RecordingHaptics* haptics = backend.get();
-    engine::HapticsService service(std::move(backend));
+    testsupport::RecordedHaptics recorded;
+    engine::RecordingHaptics* haptics = recorded.calls;
     bool heard = false;
     int jumps = 0;
     for (int i = 0; i < 60 * 3; ++i) {
@@ -342,7 +342,7 @@ TEST(Level15Feedback, ABoingForEachJumpAClonkForEachKnockAndTheirHaptics) {
       heard |= sm->EffectsSource->IsPlaying();
     }
     EXPECT_EQ(heard, c.expectHeard);
-    if (c.jumps) EXPECT_EQ(jumps, 1);
+    if (c.jumps) { EXPECT_EQ(jumps, 1); }
     int heavy = 0, light = 0;
     for (const auto& e : haptics->calls) {
       if (e.call != engine::RecordingHaptics::Call::Haptic) continue;
@@ -357,9 +357,8 @@ TEST(Level15Feedback, ABoingForEachJumpAClonkForEachKnockAndTheirHaptics) {
 TEST(Level15Feedback, CrossingTheFinishLineFeelsLikeSuccess) {
   Race race("Medium", 18);
   CreateSoundManagerObject();
-  auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-  engine::RecordingHaptics* haptics = backend.get();
-  engine::HapticsService service(std::move(backend));
+  testsupport::RecordedHaptics recorded;
+  engine::RecordingHaptics* haptics = recorded.calls;
   ASSERT_TRUE(race.PlayJumping(40));
   int success = 0;
   for (const auto& e : haptics->calls)

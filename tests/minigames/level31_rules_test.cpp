@@ -6,6 +6,7 @@
 #include "engine/haptics/haptics.h"
 #include "game/Testing/SoundTesting.h"
 #include "level31_fixture.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace l31;
 
@@ -110,9 +111,8 @@ TEST(Level31Rules, TheHammerRestsAgainstTheDogItHitUntilTheDogIsKnockedOut) {
 }
 
 TEST(Level31Rules, ADogIsKnockedOutOnceWithOneHitSoundAndOneHeavyImpact) {
-  auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-  engine::RecordingHaptics* haptics = backend.get();
-  engine::HapticsService service(std::move(backend));
+  testsupport::RecordedHaptics recorded;
+  engine::RecordingHaptics* haptics = recorded.calls;
   Game g("Easy", 7, Hand::Keys);
   SoundManager* sm = SoundManager::Instance.Get();
   ASSERT_NE(sm, nullptr);

@@ -11,6 +11,7 @@
 #include "game/Testing/LogCapture.h"
 #include "game/Testing/SoundTesting.h"
 #include "tests/minigames/level32_fixture.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace level32test;
 
@@ -273,9 +274,8 @@ TEST(Level32Sounds, TheDeviceTicksAsTheRunnersPlatformTurnsAndAnswersTheSlipAndT
   using Call = engine::RecordingHaptics::Call;
   for (bool win : {true, false}) {
     SCOPED_TRACE(win ? "win" : "lose");
-    auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-    engine::RecordingHaptics* haptics = backend.get();
-    engine::HapticsService service(std::move(backend));
+    testsupport::RecordedHaptics recorded;
+    engine::RecordingHaptics* haptics = recorded.calls;
     MiniGameHarness h(Options("Easy", 1));
     SoundManager* sm = CreateSoundManagerObject()->GetComponent<SoundManager>();
     sm->SetVibrationEnabled(true);

@@ -6,6 +6,7 @@
 #include "game/Levels/LevelManagement2.h"
 #include "tests/flow/flow_fixture.h"
 #include "tests/minigames/level32_fixture.h"
+#include "steering.h"
 
 using namespace level32test;
 
@@ -47,8 +48,7 @@ Outcome PlayFirstWorld(bool winLevel32) {
       out.runHeard = run->LatestResult;
       out.lives = run->Lives;
     }
-    const float a = lean * 3.14159265f / 180;
-    sensors.acceleration = sensors.gravity = {std::sin(a), -std::cos(a), 0};
+    sensors.acceleration = sensors.gravity = steering::Gravity(lean);
     app->Step();
   }
   out.end = flow::ActiveScene();

@@ -7,6 +7,7 @@
 #include "game/Models/SoundManager.h"
 #include "game/Testing/SoundTesting.h"
 #include "level48_fixture.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace l48;
 
@@ -207,9 +208,8 @@ TEST(Level48Rules, TheCountersFillLeftToRightAndTurn) {
 
 // Only the hit clip is left on the sound manager, so "something plays" means "the hit plays".
 TEST(Level48Rules, AHitThumpsAndTicksATapBesideItIsSilent) {
-  auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-  engine::RecordingHaptics* haptics = backend.get();
-  engine::HapticsService service(std::move(backend));
+  testsupport::RecordedHaptics recorded;
+  engine::RecordingHaptics* haptics = recorded.calls;
   MiniGameHarness h(Options(12).WithSoundManager());
   ASSERT_TRUE(testkit::SilenceAllClipsBut(*SoundManager::Instance.Get(), &SoundManager::Hit));
   auto* level = h.ControllerAs<Level48Controller>();

@@ -23,6 +23,7 @@
 #include "game/Testing/RandomPlayer.h"
 #include "game/Testing/SoundTesting.h"
 #include "tests/support/held.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace game;
 using engine::Vec3;
@@ -233,9 +234,8 @@ struct Ears {
 
 TEST(Level49Play, EachCatchRingsTheCoinWithALightTapAndEachBoostWhooshes) {
   for (auto [slot, name] : {std::pair{&SoundManager::Coin, "coin"}, std::pair{&SoundManager::Throw, "whoosh"}}) {
-    auto backend = std::make_unique<engine::RecordingHaptics>(true, true);
-    engine::RecordingHaptics* haptics = backend.get();
-    engine::HapticsService service(std::move(backend));
+    testsupport::RecordedHaptics recorded;
+    engine::RecordingHaptics* haptics = recorded.calls;
     Game g(HarnessOptions::For("Level49").InWorldRun().WithSoundManager());
     Ears ears(*SoundManager::Instance, slot);
     ASSERT_TRUE(ears.ok) << name;
@@ -255,7 +255,7 @@ TEST(Level49Play, EachCatchRingsTheCoinWithALightTapAndEachBoostWhooshes) {
     EXPECT_EQ(light, 2) << "one light tap per star";
     EXPECT_GE(ticks, 1);
     EXPECT_LE(ticks, presses);
-    if (name == std::string("coin")) EXPECT_EQ(ears.heard, 2) << "one coin per star";
+    if (name == std::string("coin")) { EXPECT_EQ(ears.heard, 2) << "one coin per star"; }
     if (name == std::string("whoosh")) {
       EXPECT_GE(ears.heard, 1);
       EXPECT_LE(ears.heard, presses) << "at most one whoosh per press";

@@ -68,8 +68,12 @@ TEST(SoakWatchdog, AStuckFrameIsReportedAsAHangWithTheCommandThatReplaysIt) {
   const game::LevelDeclaration* declaration = game::FindLevelDeclaration(level);
   ASSERT_TRUE(declaration && !declaration->variants.empty());
   const std::string variant = declaration->variants.back().method;
-  testsupport::RunResult run = RunTool(std::string(MW_SOAK_TOOL) + " --level " + level + " --variant " +
-                        variant + " --seed 2 --run-limit 1 --stall-at-frame 5");
+  // Built with += : GCC 12 sees a false out-of-bounds read in a chain of + on literals.
+  std::string command = MW_SOAK_TOOL;
+  command += " --level " + level;
+  command += " --variant " + variant;
+  command += " --seed 2 --run-limit 1 --stall-at-frame 5";
+  testsupport::RunResult run = RunTool(command);
   EXPECT_EQ(run.exitCode, 1) << run.out;
   std::string verdict = Line(run.out, level);
   EXPECT_NE(verdict.find(" " + variant + " "), std::string::npos) << run.out;
