@@ -27,7 +27,7 @@ namespace {
 // The card's own size and the room the frame keeps around the grid and the bars.
 constexpr float kCardWidth = 3.2f;
 constexpr float kMarginX = 1.2f;
-constexpr float kFrameHeight = 12;
+constexpr float kFrameHeight = 13;  // the menu button fits above the upper bar
 constexpr int kCardOrder = 10;
 
 }  // namespace
@@ -154,7 +154,7 @@ void Level18Controller::InstantiateCounter() {
   else
     seq.AppendInterval(_rememberSeconds);
   seq.AppendCallback([self] {
-    if (self && !self->IsFinish()) self->StartRoutine(self.Get(), self->UpdateDices(self->_dices));
+    if (self && !self->IsFinish()) engine::StartRoutine(self.Get(), self->UpdateDices(self->_dices));
   });
 }
 
@@ -185,7 +185,7 @@ engine::Routine Level18Controller::UpdateDices(std::vector<engine::Ref<SceneObje
     if (!self || self->LevelState != NPCState::Idle) return;
     // Out of time: taps during the reveal no longer count.
     self->LevelState = NPCState::Running;
-    self->StartRoutine(self.Get(), self->DisplayResult(false));
+    engine::StartRoutine(self.Get(), self->DisplayResult(false));
   });
 }
 
