@@ -73,10 +73,12 @@ TEST(Level18Rules, AfterTheTimeOutATapChangesNothing) {
   Game g("Easy", 6);
   ASSERT_TRUE(g.UntilQuestion());
   const Vec3 twin = *g.memory.Twin(g.Question(), g.QuestionAnimal());
-  while (g.MatchBar() > 0 || g.level->LevelState == NPCState::Idle) {
+  while (g.MatchBar() > 0) {
     ASSERT_FALSE(g.h.Outcome());
     g.Frame();
   }
+  g.Frame();
+  ASSERT_FALSE(g.h.Outcome());
   // The pair is being shown: a tap on the twin now must not turn into a win's reveal.
   g.Tap(twin);
   EXPECT_EQ(Sparkles(), 0);
