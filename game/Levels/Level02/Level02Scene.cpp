@@ -29,7 +29,7 @@ namespace layout = level02;
 
 constexpr int kPlaneOrder = 50;
 constexpr float kPropellerSeconds = 0.05f;
-constexpr float kHillsTop = -3.4f, kHillsHeight = 3.8f, kHillsWidth = 20;
+constexpr float kHillsTop = -2.9f, kHillsHeight = 3.8f, kHillsWidth = 20;
 
 SceneObject* BuildPlayer() {
   const float s = layout::kPlaneScale;
@@ -77,16 +77,19 @@ void BuildRoute() {
   for (int i = -1; i <= 4; ++i)
     MakeObject({.name = "Hills", .position = {kHillsWidth * static_cast<float>(i), kHillsTop - kHillsHeight / 2, 14},
                 .sprite = "Backgrounds/hills", .sortingLayer = "Background", .order = -90});
-  // Under the hills on screens taller than 16:9.
-  MakeObject({.name = "HillsDeep", .position = {30, kHillsTop - kHillsHeight - 4.9f, 14}, .scale = {1000, 100, 1},
-              .sprite = "Effects/white_square", .sortingLayer = "Background", .order = -91,
-              .color = engine::Color::Hex(0x5DAA38)});
+  // The near hills' green carries on under them on screens taller than 16:9.
+  constexpr float kDeep = 16;  // 100 times the white square
+  MakeObject({.name = "HillsDeep", .position = {30, kHillsTop - kHillsHeight - kDeep / 2 + 0.05f, 14},
+              .scale = {1000, 100, 1}, .sprite = "Effects/white_square", .sortingLayer = "Background", .order = -90,
+              .color = engine::Color::Hex(0x7BCB4C)});
 }
 
 void BuildScene() {
   auto scene = MakeMiniGameScene<Level02Controller>({.background = engine::Color::Hex(0x8FD3F4)});
   Level02Controller* c = scene.controller;
   SceneObject* camera = scene.frame.cameraObject;
+  // The screen's edges, and the menu button on them, travel with the view.
+  scene.frame.hardBorder->transform().SetParent(&camera->transform());
 
   auto* follow = camera->AddComponent<CameraXController>();
   follow->LerpValue = layout::kCameraLerp;
