@@ -169,11 +169,11 @@ TEST(Level02Plane, WithoutAGyroscopeASteadyTiltHoldsASteadyNoseAtAnyFrameRate) {
       ASSERT_FALSE(g.plane->HasGyroscope);
       ClearTheSky();
       g.h.Tilt(Gravity(c.tilt));
-      g.h.StepSeconds(2.5f);
-      for (int i = 0; i < 2.5f * fps; ++i) g.h.StepSeconds(1 / fps);
+      // Real frames of that length (the harness's own steps are all 1/60 s).
+      for (int i = 0; i < 2.5f * fps; ++i) g.h.App().StepWith(1 / fps);
       EXPECT_NEAR(g.plane->_currentAngle, c.nose, 0.3f);
       const float held = g.plane->_currentAngle;
-      for (int i = 0; i < fps / 2; ++i) g.h.StepSeconds(1 / fps);
+      for (int i = 0; i < fps / 2; ++i) g.h.App().StepWith(1 / fps);
       EXPECT_NEAR(g.plane->_currentAngle, held, 1e-3f) << "a steady tilt, a steady nose";
       EXPECT_NEAR(engine::DeltaAngle(0, g.plane->transform().EulerAngles().z), held, 0.05f);
     }
