@@ -226,9 +226,12 @@ TEST(Level02Plane, TheNoseNeverPointsPastStraightUpOrDown) {
     }
     EXPECT_FLOAT_EQ(highest, 90);
     EXPECT_FLOAT_EQ(g.plane->_currentAngle, c.turn < 0 ? 90 : -90);
-    // Straight up or down, it stays whole on the screen, at its edge.
+    // Straight up or down, it stays whole on the screen, sliding along its edge at full speed.
     const float edge = c.turn < 0 ? g.Top() - g.plane->HalfHeight : g.Bottom() + g.plane->HalfHeight;
     EXPECT_NEAR(g.plane->transform().Position().y, edge, 1e-3f);
+    const float x = g.plane->transform().Position().x;
+    g.Frame(30);
+    EXPECT_NEAR(g.plane->transform().Position().x - x, level02::kPlaneSpeed / 2, 0.05f);
   }
 }
 

@@ -96,8 +96,13 @@ void Player02Controller::KeepOnScreen() {
   const float low = (bottom ? bottom->transform().Position().y : kDefaultBottom) + HalfHeight;
   if (high <= low) return;
   Vec3 p = transform().Position();
-  // Against an edge the plane slides along it.
-  if (p.y > high || p.y < low) transform().SetPosition({p.x, std::clamp(p.y, low, high), p.z});
+  if (p.y <= high && p.y >= low) return;
+  // Against an edge the plane slides along it at its full speed: nosed into the edge it would
+  // otherwise stand still there while the formations go by, and never reach the finish.
+  const float step = moveSpeed * engine::Time::DeltaTime();
+  const float along = std::abs(transform().Rotation().Rotate(UserDirection).x);
+  if (std::isfinite(step)) p.x += step * (1 - along);
+  transform().SetPosition({p.x, std::clamp(p.y, low, high), p.z});
 }
 
 void Player02Controller::CollisionBadLayer(const engine::Collision2D& collision) {
