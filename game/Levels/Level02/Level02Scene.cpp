@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/flipbook.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/CutScenes/CoverView.h"
 #include "game/Levels/Abstracts/FollowingCamera.h"
@@ -29,6 +30,7 @@ namespace layout = level02;
 
 constexpr int kPlaneOrder = 50;
 constexpr float kPropellerSeconds = 0.05f;
+constexpr float kHintRock = 16, kHintSeconds = 2.4f;
 constexpr float kHillsTop = -2.9f, kHillsHeight = 3.8f, kHillsWidth = 20;
 
 SceneObject* BuildPlayer() {
@@ -43,6 +45,20 @@ SceneObject* BuildPlayer() {
   plane->FrameSeconds = kPropellerSeconds;
   plane->moveSpeed = layout::kPlaneSpeed;
   plane->HalfHeight = 0.75f * s;
+  // At the nose for the first seconds: a rocking arrow, up and down, that says "tilt".
+  SceneObject* hint = MakeObject({.name = "TiltHint", .parent = o, .position = {2.3f, 0, 0}, .rotation = -kHintRock,
+                                  .scale = {1 / s, 1 / s, 1},
+                                  .sprite = "Levels/Level02/tilt_hint", .sortingLayer = "Foreground"});
+  engine::Tween::LocalRotate(hint, {0, 0, kHintRock}, 0.45f)
+      .SetLoops(-1, engine::LoopType::Yoyo)
+      .SetEase(engine::Ease::InOutQuad);
+  engine::Ref<SceneObject> self = hint;
+  engine::Tween::Sequence(hint)
+      .AppendInterval(kHintSeconds)
+      .Append(engine::Tween::Fade(hint->GetComponent<engine::SpriteRenderer>(), 0, 0.4f))
+      .AppendCallback([self] {
+        if (self) engine::Destroy(self.Get());
+      });
   return o;
 }
 
