@@ -286,10 +286,11 @@ TEST(Level02Contacts, AnEnemyKnocksThePlaneOutWithTwoExplosionsAndABoom) {
   EXPECT_FALSE(g.plane->sceneObject().ActiveInHierarchy());
   EXPECT_FALSE(hit->ActiveInHierarchy());
   EXPECT_FALSE(sm->AdditionalEffectsSource->IsPlaying());
-  int explosions = 0;
+  // One where the plane was, a little slower, and one where the enemy was.
+  std::multiset<float> speeds;
   for (engine::FlipbookAnimation* a : engine::FindObjectsOfType<engine::FlipbookAnimation>())
-    explosions += a->sceneObject().Name() == "explosion";
-  EXPECT_EQ(explosions, 2);
+    if (a->sceneObject().Name() == "explosion") speeds.insert(a->speed);
+  EXPECT_EQ(speeds, (std::multiset<float>{0.9f, 1}));
   EXPECT_EQ(Haptics(*recorded.calls, engine::HapticType::HeavyImpact), 1);
 }
 

@@ -111,7 +111,7 @@ void Player02Controller::CollisionBadLayer(const engine::Collision2D& collision)
   SoundManager::StopAdditionalSound(false);
   SceneObjectHelper::Explosion(transform().Position(), kExplosionSpeed);
   if (SceneObject* other = collision.otherObject) {
-    SceneObjectHelper::Explosion(other->transform().Position(), kExplosionSpeed);
+    SceneObjectHelper::Explosion(other->transform().Position(), 1);
     other->SetActive(false);
   }
   const bool isPlayer = IsPlayerLayer(&sceneObject());

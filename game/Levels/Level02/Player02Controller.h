@@ -21,6 +21,7 @@ class Player02Controller : public GyroscopeController2 {
   static constexpr float kKeyDegreesPerSecond = 150;
   // A light pulse each time the nose has turned by this much of its rotation's z.
   static constexpr float kPulseStep = 0.04f;
+  // The plane's own explosion plays a little slower than the enemy's.
   static constexpr float kExplosionSpeed = 0.9f;
   static constexpr float kStarAhead = 1.5f, kStarSeconds = 1;
 
