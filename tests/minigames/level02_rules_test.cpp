@@ -144,12 +144,17 @@ TEST(Level02Plane, StartsAtTheLeftFlyingLevelToTheRight) {
   EXPECT_EQ(engine::Find("player"), p);
   EXPECT_NEAR(g.plane->_currentAngle, 0, 1e-4f);
   ClearTheSky();
+  // It pops in from 0.6 of its size to the template's in a second.
+  g.Frame();
+  EXPECT_LT(p->transform().LocalScale().x, level02::kPlaneScale * 0.8f);
   const Vec3 before = p->transform().Position();
   EXPECT_NEAR(before.x, -9, level02::kPlaneSpeed * 0.1f);
   EXPECT_FLOAT_EQ(before.y, 0);
   g.Frame(60);
   EXPECT_NEAR(p->transform().Position().x - before.x, level02::kPlaneSpeed, 0.05f);
   EXPECT_FLOAT_EQ(p->transform().Position().y, 0);
+  g.Frame(12);
+  EXPECT_NEAR(p->transform().LocalScale().x, level02::kPlaneScale, 1e-4f);
   // The camera keeps it left of the middle.
   const float camera = engine::Camera::Main()->transform().Position().x;
   EXPECT_NEAR(camera - p->transform().Position().x, level02::kCameraMargin, 0.7f);

@@ -35,9 +35,10 @@ void Player02Controller::CustomStart() {
   StartAnimation = true;
   GyroscopeController2::CustomStart();
   if (BaseLevelController* level = LevelController.Get()) SoundManager::PlayAdditionalSound(level->AdditionalClip);
-  // The plane pops in, as a mesh would.
+  // The plane pops in from 0.6 of its size, as a mesh would (the template holds it smaller
+  // than 1, so the mesh's absolute 0.6 would hardly show).
   const Vec3 scale = transform().LocalScale();
-  transform().SetLocalScale({0.6f, 0.6f, scale.z});
+  transform().SetLocalScale({0.6f * scale.x, 0.6f * scale.y, scale.z});
   Tween::Scale(&sceneObject(), scale, 1).SetEase(engine::Ease::OutBack);
 }
 
