@@ -1,6 +1,7 @@
 #include "game/Levels/LevelScenes.h"
 
 #include "game/Levels/Level01/Level01Scene.h"
+#include "game/Levels/Level02/Level02Scene.h"
 #include "game/Levels/Level03/Level03Scene.h"
 #include "game/Levels/Level05/Level05Scene.h"
 #include "game/Levels/Level07/Level07Scene.h"
@@ -22,6 +23,7 @@ namespace {
 // One line per mini-game, in level order.
 constexpr MiniGameEntry kMiniGames[] = {
     {"Level01", RegisterLevel01},
+    {"Level02", RegisterLevel02},
     {"Level03", RegisterLevel03},
     {"Level05", RegisterLevel05},
     {"Level07", RegisterLevel07},
