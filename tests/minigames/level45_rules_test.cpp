@@ -76,7 +76,7 @@ TEST(Level45Rules, AFrameOfAWholeSecondStillSendsOneThingAtATime) {
   for (auto* c : g.player->sceneObject().GetComponentsInChildren<engine::Collider2D>()) c->SetEnabled(false);
   for (int i = 0; i < 20; ++i) {
     const size_t before = g.level->SentSoFar().size();
-    g.h.App().Step(1.0f);
+    g.h.App().StepWith(1.0);
     EXPECT_LE(g.level->SentSoFar().size(), before + 1);
   }
 }
@@ -190,6 +190,85 @@ TEST(Level45Rules, ASmashedPoisonStopsWhereItIsAndIsFreeAgainOnceFaded) {
   g.h.StepSeconds(0.15f);
   EXPECT_FALSE(smashed->sceneObject().ActiveSelf()) << "back in the pool";
   EXPECT_TRUE(smashed->Collider->Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Level45Rules, TheShieldTurnsWithTheDeviceAndTheCatStaysUpright) {
+  struct Case {
+    const char* how;
+    bool gyroscope;
+    engine::Vec3 gravity, rate;
+    const char* key;  // held, or none
+    float seconds;
+    float degrees;  // the shield's turn after that, counter-clockwise
+  } cases[] = {
+      // A turn at 0.6 rad/s is 6 steps: 60 degrees a second at 10 a step.
+      {"phone turned left", true, steering::Gravity(0), {0, 0, 0.6f}, nullptr, 1, 60},
+      {"phone turned right", true, steering::Gravity(0), {0, 0, -0.6f}, nullptr, 0.5f, -30},
+      {"turned too slowly to count", true, steering::Gravity(0), {0, 0, 0.09f}, nullptr, 1, 0},
+      // Held: 21 steps' worth, 210 degrees a second.
+      {"A on a phone with a gyroscope", true, steering::Gravity(0), {}, "A", 0.5f, 105},
+      {"D on a phone without one", false, steering::Gravity(0), {}, "D", 0.5f, -105},
+      // Without a gyroscope the tilt is the place: 7.5 degrees of shield a degree of tilt.
+      {"tilted 12 degrees right", false, steering::Gravity(12), {}, nullptr, 2, -90},
+      {"tilted 30 degrees left", false, steering::Gravity(-30), {}, nullptr, 2, 225},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Game g("Easy", 1, c.gyroscope);
+    for (auto* col : g.player->sceneObject().GetComponentsInChildren<engine::Collider2D>()) col->SetEnabled(false);
+    const float before = g.player->_currentAngle;
+    auto& s = g.h.App().Sensors().Mutable();
+    s.acceleration = s.gravity = c.gravity;
+    s.rotationRate = c.rate;
+    if (c.key) g.h.Key(c.key[0] == 'A' ? engine::Keys::A : engine::Keys::D, true);
+    g.Frame(static_cast<int>(c.seconds * 60));
+    EXPECT_NEAR(DeltaDegrees(before + c.degrees, g.player->_currentAngle), 0, 2);
+    EXPECT_NEAR(DeltaDegrees(g.player->transform().EulerAngles().z, g.player->_currentAngle), 0, 0.01f);
+    EXPECT_NEAR(DeltaDegrees(g.player->Body->transform().EulerAngles().z, 0), 0, 0.01f) << "the cat sits upright";
+  }
+}
+
+TEST(Level45Rules, WithoutAGyroscopeAStalledFrameOrAPauseNeverMovesTheShieldAndKeysTurnItOnFromWhereItIs) {
+  Game g("Easy", 1, false);
+  for (auto* col : g.player->sceneObject().GetComponentsInChildren<engine::Collider2D>()) col->SetEnabled(false);
+  auto& s = g.h.App().Sensors().Mutable();
+  s.acceleration = s.gravity = steering::Gravity(10);
+  g.Frame(120);
+  EXPECT_NEAR(g.player->_currentAngle, 360 - 75, 1);
+  // A frame of a tenth of a second, then one frozen by the pause menu.
+  g.h.App().StepWith(0.1);
+  EXPECT_NEAR(g.player->_currentAngle, 360 - 75, 1);
+  engine::Time::SetTimeScale(0);
+  g.Frame(3);
+  engine::Time::SetTimeScale(1);
+  EXPECT_NEAR(g.player->_currentAngle, 360 - 75, 1);
+  // The keys turn it on from there, and letting go leaves it there; the tilt then moves it
+  // by its own change only.
+  g.h.Key(engine::Keys::A, true);
+  g.Frame(30);
+  g.h.Key(engine::Keys::A, false);
+  g.Frame();
+  EXPECT_NEAR(DeltaDegrees(-75 + 105, g.player->_currentAngle), 0, 4);
+  s.acceleration = s.gravity = steering::Gravity(14);
+  g.Frame(120);
+  EXPECT_NEAR(DeltaDegrees(-105 + 105, g.player->_currentAngle), 0, 4);
+}
+
+TEST(Level45Rules, OnceDecidedNothingMoreIsSentAndTheShieldStays) {
+  Game g("Hard", 2);
+  ASSERT_TRUE(g.h.StepUntilFinished(20));
+  ASSERT_EQ(g.h.Outcome(), false);
+  const size_t sent = g.level->SentSoFar().size();
+  const float angle = g.player->_currentAngle;
+  g.h.Tilt(steering::Gravity(0), {0, 0, 2});
+  g.Frame(40);
+  EXPECT_EQ(g.level->SentSoFar().size(), sent);
+  EXPECT_EQ(g.player->_currentAngle, angle);
+  EXPECT_EQ(g.player->Body->GetSprite(), engine::Sprites::Get("Characters/cat_sad"));
 }
 
 }  // namespace
