@@ -18,6 +18,7 @@
 #include "game/Levels/Level45/Level45Controller.h"
 #include "game/Levels/Level45/Level45Layout.h"
 #include "game/Levels/Level45/Player45Controller.h"
+#include "game/Levels/Level45/TurnHint45.h"
 
 namespace game {
 namespace {
@@ -26,7 +27,10 @@ using engine::SceneObject;
 using engine::Vec2;
 namespace layout = level45;
 
-constexpr int kShieldOrder = 60, kCatOrder = 50, kPoisonOrder = 70, kGoalOrder = 75;
+constexpr int kShieldOrder = 60, kCatOrder = 50, kPoisonOrder = 70, kGoalOrder = 75, kHintOrder = 80;
+// The hint's arc is drawn about a point 2.78 below its picture's centre, so it stands round
+// the cat just outside the shield.
+constexpr float kHintAbove = 2.78f;
 // Degrees a second of shield for each step of turning (a phone turned at 1 rad/s is 10 steps:
 // the shield then turns a little faster than the phone).
 constexpr float kMoveSpeed = 10;
@@ -80,8 +84,9 @@ void BuildScene() {
     engine::Vec3 at;
     float scale;
   };
-  for (const Cloud& cloud : {Cloud{"Menu/cloud_1", {-11.5f, 4.6f, 15}, 0.9f}, Cloud{"Menu/cloud_2", {12, 2.8f, 15}, 0.8f},
-                             Cloud{"Menu/cloud_3", {-10.5f, -3.8f, 15}, 0.8f}, Cloud{"Menu/cloud_2", {11, -5, 15}, 0.7f}}) {
+  for (const Cloud& cloud : {Cloud{"Menu/cloud_1", {-9.4f, 6, 15}, 0.7f}, Cloud{"Menu/cloud_2", {9.4f, 3, 15}, 0.7f},
+                             Cloud{"Menu/cloud_3", {-9.6f, -4.2f, 15}, 0.7f}, Cloud{"Menu/cloud_2", {9.2f, -6, 15}, 0.6f},
+                             Cloud{"Menu/cloud_3", {-12.5f, 1.5f, 15}, 0.6f}, Cloud{"Menu/cloud_1", {12.8f, -2, 15}, 0.6f}}) {
     MakeObject({.name = "Cloud", .position = cloud.at, .scale = {cloud.scale, cloud.scale, 1}, .sprite = cloud.sprite,
                 .sortingLayer = "Background", .order = -95, .color = {1, 1, 1, 0.9f}});
   }
@@ -103,6 +108,13 @@ void BuildScene() {
   p->Body = cat->GetComponent<engine::SpriteRenderer>();
   p->Sad = engine::Sprites::Get("Characters/cat_sad");
   p->Happy = engine::Sprites::Get("Characters/cat_happy");
+
+  SceneObject* hint = MakeObject({.name = "TurnHint"});
+  SceneObject* arrow = MakeObject({.name = "Arrow", .parent = hint, .position = {0, kHintAbove, 0},
+                                   .sprite = "Levels/Level45/turn_hint", .order = kHintOrder});
+  auto* h = hint->AddComponent<TurnHint45>();
+  h->Arrow = arrow->GetComponent<engine::SpriteRenderer>();
+  h->Player = p;
 
   scene.controller->Obstacle = kLevel45PoisonTemplate;
   scene.controller->GoalTemplate = kLevel45GoalTemplate;
