@@ -265,10 +265,31 @@ TEST(Level45Rules, OnceDecidedNothingMoreIsSentAndTheShieldStays) {
   const size_t sent = g.level->SentSoFar().size();
   const float angle = g.player->_currentAngle;
   g.h.Tilt(steering::Gravity(0), {0, 0, 2});
-  g.Frame(40);
+  // A second: longer than the slowest wait, shorter than the end wipe.
+  g.Frame(60);
   EXPECT_EQ(g.level->SentSoFar().size(), sent);
   EXPECT_EQ(g.player->_currentAngle, angle);
   EXPECT_EQ(g.player->Body->GetSprite(), engine::Sprites::Get("Characters/cat_sad"));
+}
+
+TEST(Level45Rules, APoisonThatReachesTheCatAfterTheWinChangesNothing) {
+  testsupport::RecordedHaptics recorded;
+  Game g("Easy", 3, true, WorldRunContext{}, 1280, 720, true);
+  ASSERT_TRUE(g.Defend(Steer::Gyroscope, 20));
+  ASSERT_EQ(g.h.Outcome(), true);
+  const size_t calls = recorded.calls->calls.size();
+  Enemy45Controller* late = nullptr;
+  for (const auto& copy : g.level->GetObstacles())
+    if (auto* p = copy ? copy->GetComponent<Enemy45Controller>() : nullptr; p && !copy->ActiveSelf()) late = p;
+  ASSERT_NE(late, nullptr);
+  late->sceneObject().SetActive(true);
+  late->transform().SetPosition({0, 0, 0});
+  g.Frame(3);
+  EXPECT_EQ(recorded.calls->calls.size(), calls) << "no buzz";
+  EXPECT_EQ(g.player->Body->GetSprite(), engine::Sprites::Get("Characters/cat_happy"));
+  EXPECT_EQ(*g.level->FinishSuccess, true);
+  ASSERT_NE(g.h.Run(), nullptr);
+  EXPECT_EQ(g.h.Run()->LatestResult, true);
 }
 
 }  // namespace
