@@ -8,6 +8,7 @@
 #include "game/Levels/LevelManagement2.h"
 #include "level45_guard.h"
 #include "tests/flow/flow_fixture.h"
+#include "world_play.h"
 
 using namespace game;
 
@@ -24,11 +25,8 @@ struct RecordPlay {
 // then stands still until one gets through.
 RecordPlay PlaySmash(engine::HeadlessApp& app, int smash) {
   RecordPlay out;
-  engine::Ref<Story> hub = engine::FindObjectOfType<Story>();
-  if (!hub) return out;
-  app.TapWorld(hub->FindButton("!")->transform().Position());
-  app.Step(3);
-  app.TapWorld(hub->FindButton("smash")->transform().Position());
+  worlds::TapWorldButton(app, "!");
+  app.TapWorld(worlds::Hub()->FindButton("smash")->transform().Position());
   app.Step(3);
   if (flow::ActiveScene() != BaseController::CutSceneTutorialTransitionName) return out;
   l45::Guard guard;
@@ -69,7 +67,6 @@ TEST(Level45World, TheSmashRecordWorldEndsAtTheFirstPoisonThroughAndSavesTheScor
     // Worlds up to 5 done: the record panel and "smash" are open, with or without a gyroscope.
     flow::SeedProgress({"0", "1", "2", "3", "4", "5"}, "", {{"smash", c.before}});
     app->engine().LoadSceneNow("Story");
-    app->Step(60);
     RecordPlay played = PlaySmash(*app, c.smash);
     ASSERT_EQ(played.end, "Story");
     EXPECT_EQ(played.games, std::vector<std::string>{"Level45"}) << "one life: the first loss ends the run";

@@ -3,22 +3,15 @@
 #include <cmath>
 
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/Levels/BaseLevelController.h"
 
 namespace game {
 
-using engine::Input;
-
 void Player45Controller::CustomStart() {
   GyroscopeController2::CustomStart();
   std::vector<engine::SpriteRenderer*> sprites = sceneObject().GetComponentsInChildren<engine::SpriteRenderer>();
   IntroductionFlash(&sprites, true, 1);
-}
-
-bool Player45Controller::KeyHeld() {
-  return Input::GetKey(engine::Keys::A) || Input::GetKey(engine::Keys::Q) || Input::GetKey(engine::Keys::D);
 }
 
 void Player45Controller::CustomUpdate() {
@@ -29,10 +22,9 @@ void Player45Controller::CustomUpdate() {
   if (HasGyroscope) {
     if (IsMovementLeft()) _currentAngle += GetCurrentAngleAbsolute() * moveSpeed * dt;
     else if (IsMovementRight()) _currentAngle -= GetCurrentAngleAbsolute() * moveSpeed * dt;
-  } else if (KeyHeld()) {
+  } else if (const float keys = KeyTurn(); keys != 0) {
     // Read as a tilt, a held key would only ever put the shield at one of two places.
-    const bool left = IsMovementLeft();
-    if (left || IsMovementRight()) _keyOffset += (left ? 1 : -1) * KeySpeed() * dt;
+    _keyOffset -= keys * KeySpeed() * dt;
     _currentAngle = _keyOffset + _tiltAngle;
   } else {
     if (IsMovementLeft()) _tiltAngle = NbIteration * kTiltDegrees * kTiltFrameSeconds;

@@ -46,7 +46,6 @@ class Player45Controller : public GyroscopeController2 {
   float KeySpeed() const { return KeyAngle * moveSpeed; }
 
  private:
-  static bool KeyHeld();
   // Without a gyroscope: where the tilt last put the shield, and how far the keys have
   // turned it besides (so letting go of a key never makes the shield jump).
   float _tiltAngle = 0;
