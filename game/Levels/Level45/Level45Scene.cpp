@@ -34,7 +34,7 @@ constexpr float kHintAbove = 2.78f;
 // Degrees a second of shield for each step of turning (a phone turned at 1 rad/s is 10 steps:
 // the shield then turns a little faster than the phone).
 constexpr float kMoveSpeed = 10;
-// The island's disc is drawn 0.2 above its canvas's centre.
+// The island's disc is 0.2 above its picture's centre (as held in the scene).
 constexpr float kIslandDiscAbove = 0.2f;
 
 // The band as drawn, from one end round to the other and back along the inside.
@@ -90,8 +90,10 @@ void BuildScene() {
     MakeObject({.name = "Cloud", .position = cloud.at, .scale = {cloud.scale, cloud.scale, 1}, .sprite = cloud.sprite,
                 .sortingLayer = "Background", .order = -95, .color = {1, 1, 1, 0.9f}});
   }
-  MakeObject({.name = "Island", .position = {0, -kIslandDiscAbove, 10}, .sprite = "Levels/Level45/island",
-              .sortingLayer = "Background", .order = -50});
+  // Drawn at half its size: a flat backdrop loses nothing held at twice, and its picture costs a
+  // quarter.
+  MakeObject({.name = "Island", .position = {0, -kIslandDiscAbove, 10}, .scale = {2, 2, 1},
+              .sprite = "Levels/Level45/island", .sortingLayer = "Background", .order = -50});
 
   SceneObject* player = MakeObject({.name = "Player"});
   SceneObject* shield = MakeObject({.name = "Shield", .parent = player,
