@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/Levels/Level45/TurnHint45.h"
 #include "game/Models/SoundManager.h"
 #include "game/Testing/SoundTesting.h"
 #include "level45_fixture.h"
@@ -290,6 +291,28 @@ TEST(Level45Rules, APoisonThatReachesTheCatAfterTheWinChangesNothing) {
   EXPECT_EQ(*g.level->FinishSuccess, true);
   ASSERT_NE(g.h.Run(), nullptr);
   EXPECT_EQ(g.h.Run()->LatestResult, true);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Level45Rules, TheTurnArrowLeavesOnceTheShieldTurnsOrAfterAWhile) {
+  for (bool turn : {true, false}) {
+    SCOPED_TRACE(turn ? "turned" : "held still");
+    Game g("Easy", 1);
+    for (auto* c : g.player->sceneObject().GetComponentsInChildren<engine::Collider2D>()) c->SetEnabled(false);
+    ASSERT_NE(engine::Find("TurnHint"), nullptr);
+    if (turn) g.h.Key(engine::Keys::A, true);
+    int frames = 0;
+    while (engine::Find("TurnHint") && frames < 600) {
+      g.Frame();
+      ++frames;
+    }
+    const float gone = static_cast<float>(frames) / 60;
+    if (turn) { EXPECT_LT(gone, 0.8f); }
+    else { EXPECT_NEAR(gone, TurnHint45::kMostSeconds + TurnHint45::kFadeSeconds, 0.1f); }
+  }
 }
 
 }  // namespace

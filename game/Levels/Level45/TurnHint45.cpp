@@ -16,6 +16,11 @@ using engine::Tween;
 void TurnHint45::Start() {
   _level = engine::FindObjectOfType<BaseLevelController>();
   if (Player) _startAngle = Player->_currentAngle;
+  // It comes in with the cat and its shield, once the game's time runs.
+  if (Arrow) {
+    Arrow->SetAlpha(0);
+    Tween::Fade(Arrow.Get(), 1, kAppearSeconds).SetTarget(this);
+  }
   transform().SetLocalEulerAngles({0, 0, -kRockDegrees});
   Tween::Rotate(&sceneObject(), {0, 0, kRockDegrees}, kRockSeconds)
       .SetEase(engine::Ease::InOutQuad)

@@ -19,7 +19,7 @@ class TurnHint45 : public engine::Behaviour {
   static constexpr float kRockDegrees = 18, kRockSeconds = 0.6f;
   static constexpr float kTurnedDegrees = 25;  // the shield turned this far: the player knows
   static constexpr float kMostSeconds = 4;
-  static constexpr float kFadeSeconds = 0.4f;
+  static constexpr float kAppearSeconds = 1, kFadeSeconds = 0.4f;
 
   // Set in the scene: the arrow's sprite (a child) and the cat whose shield it points at.
   engine::Ref<engine::SpriteRenderer> Arrow;
