@@ -51,20 +51,21 @@ void Player28Controller::CustomUpdate() {
   MoveAngle = 0;
   if (LevelController && LevelController->IsFinish()) return;
   Vec3 scale = transform().LocalScale();
-  auto walk = [&](float angle) {
+  // Faces the way it is steered, even while the steering is still too weak to move it.
+  auto walk = [&](float angle, bool left) {
     _isNoMove = false;
     MoveAngle = angle;
-    scale.x = angle > 0 ? _localScaleX : -_localScaleX;
+    scale.x = left ? _localScaleX : -_localScaleX;
     transform().SetLocalScale(scale);
     MoveDirection(MoveAngle);
   };
   if (std::optional<float> keys = KeySteering()) {
-    walk(*keys);
+    walk(*keys, *keys > 0);
   } else if (HasGyroscope) {
     if (IsMovementLeft()) {
-      walk(GetCurrentAngleAbsolute());
+      walk(GetCurrentAngleAbsolute(), true);
     } else if (IsMovementRight()) {
-      walk(-GetCurrentAngleAbsolute());
+      walk(-GetCurrentAngleAbsolute(), false);
     } else if (!_isNoMove) {
       // Stopping, the cat turns about and looks at the player.
       scale.x = -scale.x;
@@ -74,8 +75,8 @@ void Player28Controller::CustomUpdate() {
       MoveDirection(0);
     }
   } else {
-    if (IsMovementLeft()) walk(kWithoutGyroscope * NbIteration);
-    else if (IsMovementRight()) walk(-kWithoutGyroscope * NbIteration);
+    if (IsMovementLeft()) walk(kWithoutGyroscope * NbIteration, true);
+    else if (IsMovementRight()) walk(-kWithoutGyroscope * NbIteration, false);
   }
 }
 
