@@ -73,4 +73,20 @@ TEST(Level28Play, StandingStillADogWalksIntoTheCat) {
   }
 }
 
+TEST(Level28Play, OnlyTheTenSecondVariantsEndByTheClockAndThenWithSuccess) {
+  for (const VariantCase& v : kVariants) {
+    SCOPED_TRACE(v.method);
+    Game g(v.method, 5);
+    g.cat->Collider->SetEnabled(false);  // out of every dog's and star's reach
+    g.h.StepUntilFinished(12);
+    if (v.timed) {
+      ExpectOneEndInTheRun(g, true);
+      EXPECT_TRUE(EndedByTheClock(g));
+      EXPECT_NEAR(engine::Time::TimeSinceLevelLoad(), 10, 0.1);
+    } else {
+      EXPECT_FALSE(g.h.Outcome());
+    }
+  }
+}
+
 }  // namespace

@@ -264,8 +264,10 @@ TEST(Level28Rules, KeysWalkTheCatBothWaysAtOnePaceWhateverTheDevice) {
 }
 
 TEST(Level28Rules, OnlyWithAGyroscopeDoesTheCatTurnAboutAndLookUpWhenItStops) {
-  for (const steering::SteerCase& c : {steering::kSteering[1], steering::kSteering[2]}) {
-    SCOPED_TRACE(steering::Name(c.how));
+  // Keys on a device without a gyroscope: released, nothing steers at all (a tilted phone's
+  // filtered reading only ever nears level).
+  for (const steering::SteerCase& c : {steering::kSteering[0], steering::kSteering[1], steering::kSteering[3]}) {
+    SCOPED_TRACE(std::string(steering::Name(c.how)) + (c.gyroscope ? "" : " (no gyroscope)"));
     Game g("Medium", 3, c.gyroscope);
     g.Frame();
     auto* picture = g.cat->Renderer.Get();
@@ -278,7 +280,7 @@ TEST(Level28Rules, OnlyWithAGyroscopeDoesTheCatTurnAboutAndLookUpWhenItStops) {
     EXPECT_NE(picture->GetSprite(), normal) << "walking frames";
     const float scaleWalking = g.cat->transform().LocalScale().x;
     Give(g.h.App(), c.how, 0);
-    g.h.StepSeconds(c.gyroscope ? 0.1f : 2.0f);  // the tilt's filter settles
+    g.h.StepSeconds(0.1f);
     const float stopped = AngleOf(g.cat->sceneObject());
     g.h.StepSeconds(0.3f);
     EXPECT_NEAR(AngleOf(g.cat->sceneObject()), stopped, 0.01f) << "stands";
