@@ -49,7 +49,8 @@ void Player28Controller::CustomUpdate() {
   UpdateOrientation({0, 0, 0}, -90);
   if (!_canJump) return;
   MoveAngle = 0;
-  if (LevelController && LevelController->IsFinish()) return;
+  // Decided, or paused: keys held over the pause menu must not turn the cat about.
+  if (LevelController && (LevelController->IsFinish() || LevelController->IsPause())) return;
   Vec3 scale = transform().LocalScale();
   // Faces the way it is steered, even while the steering is still too weak to move it.
   auto walk = [&](float angle, bool left) {
