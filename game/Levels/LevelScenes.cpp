@@ -14,6 +14,7 @@
 #include "game/Levels/Level32/Level32Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
 #include "game/Levels/Level49/Level49Scene.h"
+#include "game/Levels/Level52/Level52Scene.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level32", RegisterLevel32},
     {"Level48", RegisterLevel48},
     {"Level49", RegisterLevel49},
+    {"Level52", RegisterLevel52},
 };
 }  // namespace
 
