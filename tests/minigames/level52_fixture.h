@@ -47,9 +47,8 @@ inline float Radius(const Bubble52Controller* b) { return b->Renderer->WorldBoun
 class Game {
  public:
   explicit Game(const std::string& variant = "Easy", uint64_t seed = 1, int width = 1280, int height = 720)
-      : h(Options(variant, seed, width, height)) {
-    level = h.ControllerAs<Level52Controller>();
-  }
+      : Game(Options(variant, seed, width, height)) {}
+  explicit Game(HarnessOptions options) : h(std::move(options)) { level = h.ControllerAs<Level52Controller>(); }
 
   void Tap(const Bubble52Controller* b) {
     ASSERT_NE(b, nullptr);
@@ -77,6 +76,7 @@ class Game {
   }
   // A bubble from the pool at `at`, growing as a new one would, or held at its starting size.
   Bubble52Controller* Plant(Vec3 at, bool growing = false, bool star = false) {
+    if (!level->_pool) h.Step();  // the pool is made before the first frame
     auto* b = dynamic_cast<Bubble52Controller*>(level->GetObstacle(at));
     if (!b) return nullptr;
     b->Initialization(star);
