@@ -69,12 +69,14 @@ TEST(Level52Rules, ABubbleWaitsHalfASecondThenGrowsAndReddensForFiveAndThenLoses
   Game g("Easy", 8);
   HoldTheSpawner(g);
   engine::Ref<Bubble52Controller> b = g.Plant({-3, 0, 0}, true);
-  engine::Ref<Bubble52Controller> other = g.Plant({4, 1, 0}, true);
-  ASSERT_TRUE(b && other);
+  ASSERT_TRUE(b);
   const double start = Now();
   g.h.StepSeconds(0.45f);
   EXPECT_NEAR(b->transform().LocalScale().x, Bubble52Controller::kStartScale, 1e-4f);
   EXPECT_EQ(b->Renderer->GetColor().g, 1) << "white while it waits";
+  // A younger one, still growing when the first is full.
+  engine::Ref<Bubble52Controller> other = g.Plant({4, 1, 0}, true);
+  ASSERT_TRUE(other);
   g.h.StepSeconds(2.55f);  // halfway through the growth
   EXPECT_NEAR(b->transform().LocalScale().x, (Bubble52Controller::kStartScale + 1) / 2, 0.01f);
   EXPECT_NEAR(b->Renderer->GetColor().g, (1 + Bubble52Controller::kGrownColor.g) / 2, 0.01f);
