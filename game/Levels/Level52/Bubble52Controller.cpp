@@ -7,6 +7,7 @@
 #include "game/Helpers/SceneObjectHelper.h"
 #include "game/Levels/Kit/SparkleBurst.h"
 #include "game/Levels/Kit/TapTarget.h"
+#include "game/Levels/Level52/BubblePop.h"
 #include "game/Levels/Level52/Level52Controller.h"
 #include "game/Models/SoundManager.h"
 
@@ -59,13 +60,13 @@ void Bubble52Controller::Destroy() {
   Level52Controller* level = _level52Controller.Get();
   if (level) level->IncrementCount();
   const Vec3 at = transform().Position();
-  const float size = Renderer ? Renderer->WorldBounds().Size().x : 1;
+  const float radius = Renderer ? Renderer->WorldBounds().Size().x / 2 : 0.5f;
+  const engine::Color color = Renderer ? Renderer->GetColor() : engine::Color::White();
   const int order = Renderer ? Renderer->SortingOrder() : 0;
   sceneObject().SetActive(false);
+  BubblePop(at, radius, color, order);
   if (!_isStar) {
     SoundManager::PlayHit();
-    // A spray of droplets where it was.
-    SparkleBurst(at, order, 6, 0.35f + size * 0.45f, engine::Color::White());
     return;
   }
   if (SceneObject* goal = SceneObjectHelper::InstantiateResource(GoalResource, at, nullptr)) {
