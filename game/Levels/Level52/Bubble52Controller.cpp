@@ -72,6 +72,9 @@ void Bubble52Controller::Destroy() {
   if (SceneObject* goal = SceneObjectHelper::InstantiateResource(GoalResource, at, nullptr)) {
     // Above every bubble, however many came before.
     if (auto* star = goal->GetComponent<engine::SpriteRenderer>()) star->SetSortingOrder(INT_MAX / 2);
+    // It springs out of the bubble, big enough to see at a glance.
+    goal->transform().SetLocalScale({0.5f, 0.5f, 1});
+    Tween::Scale(goal, {kGoalScale, kGoalScale, 1}, 0.3f).SetEase(engine::Ease::OutBack);
     _goal = goal;
   }
   SparkleBurst(at, INT_MAX / 2 - 1);

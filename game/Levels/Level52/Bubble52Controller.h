@@ -18,6 +18,7 @@ class Bubble52Controller : public BasePlayerController {
   static constexpr int kFlashes = 3;
   static constexpr float kFlashDelay = 0.1f;
   static constexpr const char* GoalResource = "goal";
+  static constexpr float kGoalScale = 1.5f;
   // Fully grown: the game's red.
   static constexpr engine::Color kGrownColor = engine::Color::Hex(0xFF5C64);
 
