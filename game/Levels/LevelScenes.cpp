@@ -18,6 +18,7 @@
 #include "game/Levels/Level45/Level45Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
 #include "game/Levels/Level49/Level49Scene.h"
+#include "game/Levels/Level52/Level52Scene.h"
 
 namespace game {
 
@@ -42,6 +43,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level45", RegisterLevel45},
     {"Level48", RegisterLevel48},
     {"Level49", RegisterLevel49},
+    {"Level52", RegisterLevel52},
 };
 }  // namespace
 
