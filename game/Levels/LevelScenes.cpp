@@ -9,6 +9,7 @@
 #include "game/Levels/Level15/Level15Scene.h"
 #include "game/Levels/Level16/Level16Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
+#include "game/Levels/Level27/Level27Scene.h"
 #include "game/Levels/Level29/Level29Scene.h"
 #include "game/Levels/Level31/Level31Scene.h"
 #include "game/Levels/Level32/Level32Scene.h"
@@ -29,6 +30,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level15", RegisterLevel15},
     {"Level16", RegisterLevel16},
     {"Level21", RegisterLevel21},
+    {"Level27", RegisterLevel27},
     {"Level29", RegisterLevel29},
     {"Level31", RegisterLevel31},
     {"Level32", RegisterLevel32},
