@@ -16,6 +16,9 @@ inline constexpr float kPlatformHalfThickness = 0.3f;
 inline constexpr engine::Vec3 kLeftBasket{-7.3f, -3.45f, 0};
 inline constexpr engine::Vec3 kRightBasket{7.3f, -3.45f, 0};
 inline constexpr float kBasketInnerHalfWidth = 0.95f, kBasketHeight = 1.2f, kWallThickness = 0.16f;
+// The board behind each basket's outer wall (from its top, local to the basket) stops a ball
+// that comes off the side platform fast, so that it drops in.
+inline constexpr float kBackboardHeight = 2.8f, kBackboardThickness = 0.36f;
 // The goal star floats over an open basket.
 inline constexpr engine::Vec3 kStarOverBasket{0, 1.55f, 0};
 // The ball: its picture at scale 1, and the scale it grows to.

@@ -50,6 +50,13 @@ SceneObject* MakeBasket(const std::string& name, Vec3 at) {
     MakeObject({.name = side < 0 ? "WallLeft" : "WallRight", .parent = basket,
                 .position = {side * (half + t / 2), 0, 0}, .layer = "Ground", .collider = Fit::Box,
                 .colliderSize = {t, h}});
+  // On the side of the screen's edge.
+  const float outwards = at.x < 0 ? -1.0f : 1.0f;
+  MakeObject({.name = "Backboard", .parent = basket,
+              .position = {outwards * (half + t + layout::kBackboardThickness / 2 - 0.06f),
+                           h / 2 + layout::kBackboardHeight / 2 - 0.55f, 0.5f},
+              .sprite = "Levels/Level27/backboard", .order = 38, .layer = "Ground", .collider = Fit::Box,
+              .colliderSize = {layout::kBackboardThickness, layout::kBackboardHeight}});
   MakeObject({.name = "Cloud", .parent = basket, .position = {0, -0.75f, 1}, .scale = {0.95f, 0.8f, 1},
               .sprite = "Menu/cloud_2", .order = 35});
   SceneObject* star = MakeObject({.name = "Star", .parent = basket, .position = layout::kStarOverBasket,
