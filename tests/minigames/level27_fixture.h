@@ -58,13 +58,15 @@ inline bool Dropped(const SceneObject* ball) {
 }
 
 // The common angle of the platforms (their `_currentAngle`) a player aims for now, or none
-// to hold still. `lean`: how far to lean, degrees.
-inline std::optional<float> WantedAngle(const Level27Controller& level, float lean = 15) {
+// to hold still: towards the first open basket, or towards `side` (-1 left, 1 right) when
+// given. `lean`: how far to lean, degrees.
+inline std::optional<float> WantedAngle(const Level27Controller& level, std::optional<float> towards = {},
+                                        float lean = 15) {
   SceneObject* ball = level.CurrentBall();
   if (!ball || !ball->ActiveInHierarchy() || !Dropped(ball)) return 0.0f;  // level, for the drop
   std::vector<SceneObject*> open = OpenBaskets(level);
-  if (open.empty()) return std::nullopt;
-  const float side = open.front()->transform().Position().x < 0 ? -1.0f : 1.0f;
+  if (open.empty() && !towards) return std::nullopt;
+  const float side = towards ? *towards : open.front()->transform().Position().x < 0 ? -1.0f : 1.0f;
   const Vec3 p = ball->transform().Position();
   // Leaning left (a positive angle) lowers a platform's left end.
   const float outwards = side < 0 ? lean : -lean;
@@ -177,6 +179,16 @@ class Game {
   bool PlayToWin(Steer how, float seconds = 20) {
     for (int i = 0; i < seconds * 60 && !h.Outcome(); ++i) SteerTowards(how, WantedAngle(*level));
     return h.Outcome().has_value();
+  }
+  // Rolls every ball towards `side` (-1 left, 1 right), basket or not; true when it ended.
+  bool PlayTowards(Steer how, float side, float seconds = 20) {
+    for (int i = 0; i < seconds * 60 && !h.Outcome(); ++i) SteerTowards(how, WantedAngle(*level, side));
+    return h.Outcome().has_value();
+  }
+  // -1 when the only open basket is on the left, 1 on the right.
+  float OpenSide() const {
+    std::vector<SceneObject*> open = OpenBaskets(*level);
+    return !open.empty() && open.front()->transform().Position().x < 0 ? -1.0f : 1.0f;
   }
   // Waits (holding still) until the ball in play has dropped onto the main platform.
   bool WaitForTheDrop(float seconds = 4) {

@@ -41,4 +41,23 @@ TEST(Level27Play, RollingTheBallIntoTheOpenBasketsWinsEveryVariantWhateverSteers
   }
 }
 
+TEST(Level27Play, RollingTheBallWhereNoBasketWaitsLosesEveryVariant) {
+  // Easy: the side without a basket. Medium: the first ball into the left basket, the second
+  // there again, where the filled basket no longer stands.
+  for (const char* variant : kVariants) {
+    for (const steering::SteerCase& c : kSteering) {
+      for (uint64_t seed : {1, 2}) {
+        SCOPED_TRACE(std::string(variant) + ", " + Name(c.how) + ", seed " + std::to_string(seed));
+        Game g(variant, seed, c.gyroscope);
+        const bool medium = std::string(variant) == "Medium";
+        const float side = medium ? -1 : -g.OpenSide();
+        ASSERT_TRUE(g.PlayTowards(c.how, side));
+        ExpectOneEndInTheRun(g, false);
+        EXPECT_EQ(g.level->BallsCreated(), medium ? 2 : 1);
+        EXPECT_LT(g.BallAt().y, g.level->GetBorderBottom()->transform().Position().y) << "lost before it fell out";
+      }
+    }
+  }
+}
+
 }  // namespace
