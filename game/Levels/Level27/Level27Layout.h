@@ -7,9 +7,9 @@
 
 namespace game::level27 {
 
-inline constexpr engine::Vec3 kMainPlatform{0, 0.9f, 0};
-inline constexpr engine::Vec3 kLeftPlatform{-4.6f, -1.2f, 0};
-inline constexpr engine::Vec3 kRightPlatform{4.6f, -1.2f, 0};
+inline constexpr engine::Vec3 kMainPlatform{0, 1.5f, 0};
+inline constexpr engine::Vec3 kLeftPlatform{-4.6f, -1.3f, 0};
+inline constexpr engine::Vec3 kRightPlatform{4.6f, -1.3f, 0};
 inline constexpr float kMainHalfLength = 2.5f, kSideHalfLength = 1.8f;
 inline constexpr float kPlatformHalfThickness = 0.3f;
 // The baskets: an open box whose floor is the goal; the walls stand on the floor's ends.
