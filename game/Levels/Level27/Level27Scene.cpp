@@ -40,6 +40,17 @@ SceneObject* MakePlatform(const std::string& name, Vec3 at, const std::string& s
   return p;
 }
 
+// A post of `width` x `height` about the object's centre whose top is a half round: a ball
+// never comes to rest on it (nothing could move it on from there).
+void MakeRoundTopped(SceneObject* post, float width, float height) {
+  auto* box = post->AddComponent<engine::BoxCollider2D>();
+  box->SetSize({width, height - width / 2});
+  box->SetOffset({0, -width / 4});
+  auto* cap = post->AddComponent<engine::CircleCollider2D>();
+  cap->SetRadius(width / 2);
+  cap->SetOffset({0, height / 2 - width / 2});
+}
+
 // An open basket on a small cloud: the floor is the goal, the walls keep the ball in.
 SceneObject* MakeBasket(const std::string& name, Vec3 at) {
   SceneObject* basket = MakeObject({.name = name, .position = at, .sprite = "Levels/Level27/basket", .order = 40});
@@ -47,16 +58,16 @@ SceneObject* MakeBasket(const std::string& name, Vec3 at) {
   MakeObject({.name = "Goal", .parent = basket, .position = {0, -h / 2 + t / 2, 0}, .layer = "Goal",
               .collider = Fit::Box, .colliderSize = {2 * half, t}});
   for (float side : {-1.0f, 1.0f})
-    MakeObject({.name = side < 0 ? "WallLeft" : "WallRight", .parent = basket,
-                .position = {side * (half + t / 2), 0, 0}, .layer = "Ground", .collider = Fit::Box,
-                .colliderSize = {t, h}});
+    MakeRoundTopped(MakeObject({.name = side < 0 ? "WallLeft" : "WallRight", .parent = basket,
+                                .position = {side * (half + t / 2), 0, 0}, .layer = "Ground"}),
+                    t, h);
   // On the side of the screen's edge.
   const float outwards = at.x < 0 ? -1.0f : 1.0f;
-  MakeObject({.name = "Backboard", .parent = basket,
-              .position = {outwards * (half + t + layout::kBackboardThickness / 2 - 0.06f),
-                           h / 2 + layout::kBackboardHeight / 2 - 0.55f, 0.5f},
-              .sprite = "Levels/Level27/backboard", .order = 38, .layer = "Ground", .collider = Fit::Box,
-              .colliderSize = {layout::kBackboardThickness, layout::kBackboardHeight}});
+  MakeRoundTopped(MakeObject({.name = "Backboard", .parent = basket,
+                              .position = {outwards * (half + t + layout::kBackboardThickness / 2 - 0.06f),
+                                           h / 2 + layout::kBackboardHeight / 2 - 0.55f, 0.5f},
+                              .sprite = "Levels/Level27/backboard", .order = 38, .layer = "Ground"}),
+                  layout::kBackboardThickness, layout::kBackboardHeight);
   MakeObject({.name = "Cloud", .parent = basket, .position = {0, -0.75f, 1}, .scale = {0.95f, 0.8f, 1},
               .sprite = "Menu/cloud_2", .order = 35});
   SceneObject* star = MakeObject({.name = "Star", .parent = basket, .position = layout::kStarOverBasket,
