@@ -7,6 +7,8 @@
 #include "engine/haptics/haptics.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/Models/SoundManager.h"
+#include "game/Testing/SoundTesting.h"
 #include "level27_fixture.h"
 #include "tests/support/recorded_haptics.h"
 
@@ -233,6 +235,37 @@ TEST(Level27Rules, OnlyTheMainPlatformTicksAsItTurns) {
   EXPECT_LE(ticks, 20);
   EXPECT_FALSE(g.main->DisableVibration);
   EXPECT_TRUE(g.left->DisableVibration && g.right->DisableVibration);
+}
+
+TEST(Level27Rules, AThudWhenTheBallLandsAndTheCoinWhenItFillsABasket) {
+  struct Case {
+    const char* what;
+    testkit::ClipSlot clip;
+  } cases[] = {{"thud", &SoundManager::ObjectHit1}, {"coin", &SoundManager::Coin}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game g("Easy1", 1, true);
+    ASSERT_TRUE(testkit::SilenceAllClipsBut(*SoundManager::Instance.Get(), c.clip));
+    auto playing = [] { return SoundManager::Instance->EffectsSource->IsPlaying(); };
+    const bool thud = c.clip == &SoundManager::ObjectHit1;
+    g.Frame();
+    SceneObject* ball = g.Ball();
+    ASSERT_NE(ball, nullptr);
+    bool heardBefore = false, heardAt = false;
+    for (int i = 0; i < 20 * 60 && !g.h.Outcome(); ++i) {
+      const bool wasFree = ball->transform().Parent() == nullptr, wasActive = ball->ActiveSelf();
+      g.SteerTowards(Steer::Keys, WantedAngle(*g.level));
+      const bool now = thud ? wasFree && ball->transform().Parent() == &g.main->transform()
+                            : wasActive && !ball->ActiveSelf();
+      if (now) {
+        heardAt = playing();
+        break;
+      }
+      heardBefore |= playing();
+    }
+    EXPECT_FALSE(heardBefore);
+    EXPECT_TRUE(heardAt);
+  }
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ void Ball27Controller::ColliderLimitationLayer(engine::Collider2D&) {
   Finish(false, 0);
 }
 
+void Ball27Controller::CollisionGroundLayer(const engine::Collision2D& collision) {
+  if (!LevelController || LevelController->IsFinish()) return;
+  const engine::Vec2 v = collision.relativeVelocity;
+  if (v.x * v.x + v.y * v.y >= kThudSpeed * kThudSpeed) SoundManager::PlayHit1();
+}
+
 void Ball27Controller::EmptyBasket(SceneObject* goal) {
   if (!goal) return;
   engine::Transform* parent = goal->transform().Parent();

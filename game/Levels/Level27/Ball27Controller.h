@@ -9,9 +9,12 @@ namespace game {
 class Ball27Controller : public BasePlayerController {
  public:
   static constexpr float kBasketFadeSeconds = 0.5f;
+  // A landing at least this fast (units a second) is heard.
+  static constexpr float kThudSpeed = 2.5f;
 
   void CollisionGoalLayer(const engine::Collision2D& collision) override;
   void ColliderLimitationLayer(engine::Collider2D& other) override;
+  void CollisionGroundLayer(const engine::Collision2D& collision) override;
 
   // A filled basket fades out; then its goal and its walls go, so that a later ball falls
   // through where it stood instead of resting on what can no longer be seen.
