@@ -11,6 +11,7 @@
 #include "game/Levels/Level16/Level16Scene.h"
 #include "game/Levels/Level18/Level18Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
+#include "game/Levels/Level27/Level27Scene.h"
 #include "game/Levels/Level28/Level28Scene.h"
 #include "game/Levels/Level29/Level29Scene.h"
 #include "game/Levels/Level31/Level31Scene.h"
@@ -36,6 +37,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level16", RegisterLevel16},
     {"Level18", RegisterLevel18},
     {"Level21", RegisterLevel21},
+    {"Level27", RegisterLevel27},
     {"Level28", RegisterLevel28},
     {"Level29", RegisterLevel29},
     {"Level31", RegisterLevel31},
