@@ -27,7 +27,7 @@ namespace {
 // The card's own size and the room the frame keeps around the grid and the bars.
 constexpr float kCardWidth = 3.2f;
 constexpr float kMarginX = 1.2f;
-constexpr float kFrameHeight = 13;  // the menu button fits above the upper bar
+constexpr float kFrameHeight = 15.5f;  // the menu button fits above the upper bar
 constexpr int kCardOrder = 10;
 
 }  // namespace
