@@ -8,6 +8,7 @@
 #include "game/Levels/Level12/Level12Scene.h"
 #include "game/Levels/Level15/Level15Scene.h"
 #include "game/Levels/Level16/Level16Scene.h"
+#include "game/Levels/Level20/Level20Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
 #include "game/Levels/Level29/Level29Scene.h"
 #include "game/Levels/Level31/Level31Scene.h"
@@ -28,6 +29,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level12", RegisterLevel12},
     {"Level15", RegisterLevel15},
     {"Level16", RegisterLevel16},
+    {"Level20", RegisterLevel20},
     {"Level21", RegisterLevel21},
     {"Level29", RegisterLevel29},
     {"Level31", RegisterLevel31},
