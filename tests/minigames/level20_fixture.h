@@ -125,6 +125,11 @@ class Game {
     line = level ? MiddleLine(*level) : std::vector<Vec2>{};
   }
 
+  // The ball rolls on over the grass: for rules of steering that take it off the road.
+  void OffRoadFreely() {
+    if (ball->Collider) ball->Collider->SetEnabled(false);
+  }
+
   Vec2 BallAt() const {
     const Vec3 p = ball->transform().Position();
     return {p.x, p.y};
