@@ -12,6 +12,7 @@
 #include "game/Levels/Level20/Ball20Controller.h"
 #include "game/Levels/Level20/Level20Controller.h"
 #include "game/Levels/Level20/Level20Road.h"
+#include "game/Levels/Level20/Meadow20.h"
 #include "game/Levels/Level20/PartDirections.h"
 
 namespace game {
@@ -34,6 +35,12 @@ void Edge(SceneObject* parent, const char* name, std::vector<Vec2> points) {
   edge->AddComponent<engine::EdgeCollider2D>()->SetPoints(std::move(points));
 }
 
+void Plant(SceneObject* parent, const char* what, engine::Vec3 at) {
+  SceneObject* o = MakeObject({.name = what, .parent = parent, .position = at, .scale = {kDecorScale, kDecorScale, 1},
+                               .sprite = std::string("Levels/Level20/") + what, .order = kDecorOrder});
+  o->AddComponent<Meadow20>();
+}
+
 // A piece's art and edges, and a tuft and a flower on the grass either side of it.
 SceneObject* Piece(const std::string& name, const char* art) {
   const road::Outline o = road::OutlineOf(name);
@@ -45,11 +52,12 @@ SceneObject* Piece(const std::string& name, const char* art) {
               .sprite = std::string("Levels/Level20/") + art, .order = kRoadOrder});
   Edge(piece, "LeftEdge", o.left);
   Edge(piece, "RightEdge", o.right);
-  const bool tuftLeft = name.size() % 2 == 0;
-  MakeObject({.name = "Tuft", .parent = piece, .position = {tuftLeft ? minX - 1.3f : maxX + 1.3f, 1.1f, 0},
-              .scale = {kDecorScale, kDecorScale, 1}, .sprite = "Levels/Level20/tuft", .order = kDecorOrder});
-  MakeObject({.name = "Flower", .parent = piece, .position = {tuftLeft ? maxX + 1.6f : minX - 1.6f, 2.9f, 0},
-              .scale = {kDecorScale, kDecorScale, 1}, .sprite = "Levels/Level20/flower", .order = kDecorOrder});
+  // Kept off the road by its own reach, whatever the nudge.
+  const float clear = 1.2f + Meadow20::kReach;
+  Plant(piece, "tuft", {minX - clear, 0.9f, 0});
+  Plant(piece, "flower", {minX - clear - 0.9f, 2.9f, 0});
+  Plant(piece, "flower", {maxX + clear, 1.6f, 0});
+  Plant(piece, "tuft", {maxX + clear + 1.1f, 3.2f, 0});
   return piece;
 }
 
@@ -87,14 +95,14 @@ void BuildScene() {
   auto* camera = scene.frame.cameraObject->AddComponent<CameraXYController>();
   camera->LerpValue = kCameraLerp;
   camera->Margin = kCameraLead;
+  // The menu button stays in its corner as the view follows the ball.
+  scene.frame.hardBorder->transform().SetParent(&scene.frame.cameraObject->transform());
   SceneObject* start = MakeObject({.name = "Start"});
   MakeObject({.name = "Road", .parent = start, .position = {road::kMiddle, -1, 0}, .sprite = "Levels/Level20/start",
               .order = kRoadOrder});
   Edge(start, "Edge", road::StartEdge());
-  MakeObject({.name = "Tuft", .parent = start, .position = {-1.6f, -1.2f, 0}, .sprite = "Levels/Level20/tuft",
-              .order = kDecorOrder});
-  MakeObject({.name = "Flower", .parent = start, .position = {3.4f, -0.6f, 0}, .sprite = "Levels/Level20/flower",
-              .order = kDecorOrder});
+  Plant(start, "tuft", {-1.9f, -1.2f, 0});
+  Plant(start, "flower", {3.9f, -0.6f, 0});
   scene.controller->Directions = {Level20Controller::kStraight, "Level20/MoveLeft", "Level20/MoveRight",
                                   "Level20/MoveLeftDiagonal", "Level20/MoveRightDiagonal"};
   scene.controller->Finish = "Level20/Finish";
