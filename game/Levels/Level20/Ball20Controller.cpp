@@ -45,6 +45,8 @@ void Ball20Controller::Turn(float degrees) {
 void Ball20Controller::CustomUpdate() {
   if (Over()) return;
   const float dt = engine::Time::DeltaTime();
+  // Paused or frozen: the ball neither rolls nor turns, whatever the tilt does meanwhile.
+  if (!(dt > 0)) return;
   const Vec3 p = transform().Position();
   const Vec3 up = transform().Up();
   transform().SetPosition({p.x + up.x * dt * moveSpeed, p.y + up.y * dt * moveSpeed, p.z});
