@@ -1,5 +1,8 @@
 // The road of "Roll on the road" looks where the ball meets it: each piece's picture covers its
 // edges exactly, so no edge the ball hits lies on grass and no drawn road is off limits.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -37,6 +40,47 @@ TEST(Level20Pictures, EveryPiecePictureSitsOnItsEdges) {
       ++edges;
     }
     EXPECT_EQ(edges, 2);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::filesystem::path Out(const std::string& name) {
+  const char* dir = std::getenv("L20_PICTURES");
+  return std::filesystem::path(dir ? dir : "/tmp") / name;
+}
+
+// Pictures of a game in progress on three screen shapes, for looking at by eye (not run by
+// default):
+//   build/bin/tests_minigames --gtest_also_run_disabled_tests --gtest_filter='Level20Pictures.*'
+// writes l20_<shape>_start.png, _turn.png, _finish.png and _off.png into $L20_PICTURES (default /tmp).
+TEST(Level20Pictures, DISABLED_StartTurnFinishAndOffTheRoadOnEveryShape) {
+  struct Shape {
+    const char* name;
+    int width, height;
+  };
+  for (const Shape& s : {Shape{"16x9", 1280, 720}, Shape{"4x3", 1024, 768}, Shape{"20x9", 1600, 720}}) {
+    const std::string at = std::string("l20_") + s.name;
+    {
+      Game g("Hard", 3, true, WorldRunContext{}, s.width, s.height);
+      g.h.StepSeconds(0.4f);
+      EXPECT_TRUE(g.h.App().Screenshot(Out(at + "_start.png")));
+      // Into the first hard turn.
+      for (int i = 0; i < 20 * 60 && !g.h.Outcome() && std::abs(g.ball->_currentAngle) < 60; ++i) {
+        SteerTo(g.h.App(), *g.ball, Steer::Keys, HeadingAlong(g.line, g.BallAt(), kLookAhead));
+        g.h.Step();
+      }
+      EXPECT_TRUE(g.h.App().Screenshot(Out(at + "_turn.png")));
+      g.Drive(Steer::Keys);
+      EXPECT_TRUE(g.h.App().Screenshot(Out(at + "_finish.png")));
+    }
+    Game g("Easy", 4, true, WorldRunContext{}, s.width, s.height);
+    g.h.Key(engine::Keys::A, true);
+    g.h.StepUntilFinished(5);
+    g.h.Step(4);
+    EXPECT_TRUE(g.h.App().Screenshot(Out(at + "_off.png")));
   }
 }
 
