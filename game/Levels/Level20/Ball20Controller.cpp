@@ -3,14 +3,10 @@
 #include <cmath>
 
 #include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "game/Controllers/TiltSensors.h"
 #include "game/Levels/BaseLevelController.h"
 #include "game/Models/SoundManager.h"
 
 namespace game {
-
-using engine::Input;
 
 void Ball20Controller::CustomAwake() {
   moveSpeed = kSpeed;
@@ -21,12 +17,6 @@ void Ball20Controller::CustomStart() {
   if (!Sprite) return;
   std::vector<engine::SpriteRenderer*> sprites{Sprite.Get()};
   IntroductionFlash(&sprites, true, 5);
-}
-
-float Ball20Controller::KeyTurn() {
-  if (Input::GetKey(engine::Keys::A) || Input::GetKey(engine::Keys::Q)) return -1;
-  if (Input::GetKey(engine::Keys::D)) return 1;
-  return tilt::SimulatedTurn().value_or(0);
 }
 
 bool Ball20Controller::Over() const { return !LevelController || LevelController->IsFinish(); }

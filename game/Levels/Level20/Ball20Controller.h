@@ -36,8 +36,6 @@ class Ball20Controller : public GyroscopeController2 {
   int Vibrations() const { return _vibrations; }
 
  private:
-  // The steering keys' turn in [-1, 1], negative to the left; 0 when none is held.
-  static float KeyTurn();
   bool Over() const;
   void Turn(float degrees);
   int _vibrations = 0;
