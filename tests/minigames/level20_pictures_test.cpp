@@ -28,8 +28,7 @@ TEST(Level20Pictures, EveryPiecePictureSitsOnItsEdges) {
     engine::Transform* road = piece->transform().Find("Road");
     ASSERT_NE(road, nullptr);
     const engine::Bounds b = road->sceneObject().GetComponent<engine::SpriteRenderer>()->WorldBounds();
-    // The finish is wider for its flags.
-    const float flags = piece->Name() == "Finish" ? 0.55f : 0;
+    const float flags = piece->Name() == "Finish" ? level20::kFlagsMargin : 0;
     EXPECT_NEAR(b.center.x - b.extents.x, 10 + level20::OutlineMinX(o) - level20::kArtMargin - flags, 0.011f);
     EXPECT_NEAR(b.center.x + b.extents.x, 10 + level20::OutlineMaxX(o) + level20::kArtMargin + flags, 0.011f);
     EXPECT_NEAR(b.center.y - b.extents.y, 100, 0.011f);

@@ -7,17 +7,27 @@ namespace {
 
 using engine::Vec2;
 
-Outline Straight() { return {{{-0.2f, 0}, {-0.2f, 4}}, {{2.2f, 0}, {2.2f, 4}}, {{1, 0}, {1, 4}}}; }
+constexpr float kLeft = kMiddle - kHalfWidth, kRight = kMiddle + kHalfWidth;
+// The hard turns' band runs across the middle of their piece; its outer corners are cut.
+constexpr float kBandMiddle = 2, kCut = 1;
+constexpr float kHardShift = 6, kDiagonalShift = 2;
 
-// Up, six to the left along a band, up again; the outer corners are cut so the bends read as
-// bends.
+Outline Straight() { return {{{kLeft, 0}, {kLeft, 4}}, {{kRight, 0}, {kRight, 4}}, {{kMiddle, 0}, {kMiddle, 4}}}; }
+
+// Up, six to the left along a band, up again.
 Outline HardLeft() {
-  return {{{-0.2f, 0}, {-0.2f, 0.8f}, {-5.2f, 0.8f}, {-6.2f, 1.8f}, {-6.2f, 4}},
-          {{2.2f, 0}, {2.2f, 2.2f}, {1.2f, 3.2f}, {-3.8f, 3.2f}, {-3.8f, 4}},
-          {{1, 0}, {1, 2}, {-5, 2}, {-5, 4}}};
+  const float bottom = kBandMiddle - kHalfWidth, top = kBandMiddle + kHalfWidth;
+  return {{{kLeft, 0}, {kLeft, bottom}, {kLeft - kHardShift + kCut, bottom}, {kLeft - kHardShift, bottom + kCut},
+           {kLeft - kHardShift, 4}},
+          {{kRight, 0}, {kRight, top - kCut}, {kRight - kCut, top}, {kRight - kHardShift, top}, {kRight - kHardShift, 4}},
+          {{kMiddle, 0}, {kMiddle, kBandMiddle}, {kMiddle - kHardShift, kBandMiddle}, {kMiddle - kHardShift, 4}}};
 }
 
-Outline DiagonalLeft() { return {{{-0.2f, 0}, {-2.2f, 4}}, {{2.2f, 0}, {0.2f, 4}}, {{1, 0}, {-1, 4}}}; }
+Outline DiagonalLeft() {
+  return {{{kLeft, 0}, {kLeft - kDiagonalShift, 4}},
+          {{kRight, 0}, {kRight - kDiagonalShift, 4}},
+          {{kMiddle, 0}, {kMiddle - kDiagonalShift, 4}}};
+}
 
 // About the road's middle at the entry; the edges swap sides.
 Outline Mirror(const Outline& o) {
@@ -40,7 +50,7 @@ Outline OutlineOf(std::string_view kind) {
 }
 
 std::vector<Vec2> StartEdge() {
-  return {{-0.2f, 0}, {-0.2f, -1.6f}, {0.2f, -2}, {1.8f, -2}, {2.2f, -1.6f}, {2.2f, 0}};
+  return {{kLeft, 0}, {kLeft, -1.6f}, {kLeft + 0.4f, -2}, {kRight - 0.4f, -2}, {kRight, -1.6f}, {kRight, 0}};
 }
 
 float OutlineMinX(const Outline& o) {

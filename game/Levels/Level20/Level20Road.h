@@ -1,7 +1,7 @@
 #pragma once
 // The road of "Roll on the road" as drawn and as the ball meets it, in a piece's own units:
 // every piece is 4 long, its origin one unit left of the road's middle where it begins (so the
-// ball, made at (1, 0), starts in the middle of the first one), and the road 2.4 wide. The
+// ball, made at (1, 0), starts in the middle of the first one), and the road 2.8 wide. The
 // edges run from the piece's bottom to its top; the pieces after a turn are shifted by its
 // offset, so each piece's edges begin where the last one's ended. The art in
 // assets/Levels/Level20 is drawn from these outlines.
@@ -14,10 +14,12 @@ namespace game::level20 {
 
 inline constexpr float kPieceLength = 4;
 inline constexpr float kMiddle = 1;
-inline constexpr float kHalfWidth = 1.2f;
+inline constexpr float kHalfWidth = 1.4f;
 inline constexpr float kBallRadius = 0.35f;
 // The art's side margin beyond the outermost edge.
 inline constexpr float kArtMargin = 0.12f;
+// The finish's art reaches further for the flags beside the road.
+inline constexpr float kFlagsMargin = 0.75f;
 // The finish line across the finish piece: the ball reaching it wins.
 inline constexpr float kFinishLine = 1.8f;
 

@@ -47,7 +47,7 @@ SceneObject* Piece(const std::string& name, const char* art) {
   const float minX = road::OutlineMinX(o), maxX = road::OutlineMaxX(o);
   SceneObject* piece = MakeObject({.name = name});
   float artMinX = minX - road::kArtMargin, artMaxX = maxX + road::kArtMargin;
-  if (name == "Finish") artMinX -= 0.55f, artMaxX += 0.55f;  // the flags beside the road
+  if (name == "Finish") artMinX -= road::kFlagsMargin, artMaxX += road::kFlagsMargin;
   MakeObject({.name = "Road", .parent = piece, .position = {(artMinX + artMaxX) / 2, road::kPieceLength / 2, 0},
               .sprite = std::string("Levels/Level20/") + art, .order = kRoadOrder});
   Edge(piece, "LeftEdge", o.left);
