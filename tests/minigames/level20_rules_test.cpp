@@ -70,7 +70,7 @@ TEST(Level20Rules, TheHeadingDoesNotDependOnTheFrameTime) {
     g.h.Key(engine::Keys::A, true);
     g.h.StepSeconds(0.1f);
     g.h.Key(engine::Keys::A, false);
-    EXPECT_NEAR(g.ball->_currentAngle - before, 21 * 22.5f * 0.1f, 2.0f);
+    EXPECT_NEAR(g.ball->_currentAngle - before, Ball20Controller::kKeyTurnRate * 0.1f, 2.0f);
   }
 }
 

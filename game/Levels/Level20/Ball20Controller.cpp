@@ -44,7 +44,7 @@ void Ball20Controller::CustomUpdate() {
   if (const float keys = KeyTurn(); keys != 0) {
     // A held key reads as a turning rate on every device: read as a tilt it would swing the
     // ball round at once and hold it there.
-    Turn(-keys * KeyAngle * coefficient * dt);
+    Turn(-keys * kKeyTurnRate * dt);
   } else if (HasGyroscope) {
     if (IsMovementLeft()) Turn(GetCurrentAngleAbsolute() * coefficient * dt);
     else if (IsMovementRight()) Turn(-GetCurrentAngleAbsolute() * coefficient * dt);

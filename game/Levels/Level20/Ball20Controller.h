@@ -16,6 +16,9 @@ class Ball20Controller : public GyroscopeController2 {
   static constexpr float kVibrationStep = 0.045f;
   // Degrees of heading per tilt step without a gyroscope, in a frame of the game's 60 Hz.
   static constexpr float kTiltTurn = 1000;
+  // Degrees a second while a steering key is held: the gyroscope formula at a key's full angle
+  // gives 472, which a person cannot hold on a road 2.8 wide.
+  static constexpr float kKeyTurnRate = 240;
   static constexpr float kTiltFrameSeconds = 1.0f / 60;
   static constexpr int kFlashes = 3;
   static constexpr float kFlashDelay = 0.1f;
