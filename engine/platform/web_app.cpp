@@ -1,0 +1,143 @@
+#include "engine/platform/web_app.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/storage/saved_file.h"
+
+namespace engine {
+
+namespace {
+
+WebApp* g_app = nullptr;
+constexpr size_t kFrameWindow = 600;  // ten seconds at 60 Hz
+
+std::optional<double> Given(double v) {
+  if (std::isnan(v)) return std::nullopt;
+  return v;
+}
+
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+}  // namespace
+
+WebApp* WebApp::Current() { return g_app; }
+
+std::unique_ptr<SensorSource> WebApp::MakeSensors(Engine&) {
+  auto sensors = std::make_unique<BrowserMotionSensors>();
+  motion_ = sensors.get();
+  return sensors;
+}
+
+int WebApp::Start(AppOptions options, const GameSetup& setup) {
+  // The browser paces the frames; a delay of ours would only block its thread.
+  options.vsync = false;
+  if (options.dataDir.empty()) options.dataDir = kWebDataFolder;
+  // Written to memory first; the page copies the folder into IndexedDB after each save.
+  SetSavedFileWrittenHook([](const std::filesystem::path& file) {
+    EM_ASM({
+      if (Module.persistData) Module.persistData(UTF8ToString($0));
+    }, file.string().c_str());
+  });
+  if (int status = Open(options, setup); status != 0) return status;
+  g_app = this;
+  Log("motion sensors: none until the browser sends motion events");
+  // Everything the page's script calls into is ready: it may start sending events.
+  EM_ASM({
+    if (Module.gameStarted) Module.gameStarted();
+  });
+  emscripten_set_main_loop_arg(&WebApp::Tick, this, 0, 0);
+  return 0;
+}
+
+void WebApp::Tick(void* self) {
+  auto* app = static_cast<WebApp*>(self);
+  if (app->motion_) {
+    app->motion_->SetScreenAngle(EM_ASM_DOUBLE({
+      if (screen.orientation && typeof screen.orientation.angle == "number") return screen.orientation.angle;
+      return typeof window.orientation == "number" ? window.orientation : 0;
+    }));
+  }
+  // The page asks the player to turn a phone held upright; the game waits meanwhile.
+  bool blocked = EM_ASM_INT({ return Module.gameBlocked ? 1 : 0; }) != 0;
+  if (blocked != app->blocked_) {
+    app->blocked_ = blocked;
+    app->engine().SetPaused(blocked);
+  }
+  double start = Now();
+  if (!app->Frame()) {
+    emscripten_cancel_main_loop();
+    app->Close();
+    g_app = nullptr;
+    EM_ASM({
+      if (Module.gameStopped) Module.gameStopped();
+    });
+    return;
+  }
+  float ms = static_cast<float>((Now() - start) * 1000.0);
+  if (app->frameMs_.size() < kFrameWindow) app->frameMs_.push_back(ms);
+  else app->frameMs_[static_cast<size_t>(app->frameCount_) % kFrameWindow] = ms;
+  ++app->frameCount_;
+}
+
+double WebApp::FrameMilliseconds(double quantile) const {
+  if (frameMs_.empty()) return 0;
+  std::vector<float> sorted = frameMs_;
+  std::sort(sorted.begin(), sorted.end());
+  double q = std::clamp(std::isfinite(quantile) ? quantile : 0.5, 0.0, 1.0);
+  return sorted[static_cast<size_t>(q * static_cast<double>(sorted.size() - 1))];
+}
+
+// ---------------------------------------------------------------- vibration
+
+bool WebVibrationHaptics::Available() {
+  return EM_ASM_INT({ return typeof navigator.vibrate == "function" ? 1 : 0; }) != 0;
+}
+
+void WebVibrationHaptics::Haptic(HapticType type) {
+  if (int ms = HapticPulseMilliseconds(type); ms > 0) emscripten_vibrate(ms);
+}
+
+void WebVibrationHaptics::Vibrate(int milliseconds, int /*amplitude*/) { emscripten_vibrate(milliseconds); }
+
+}  // namespace engine
+
+// Called by the page's script. A missing value arrives as NaN.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void web_device_orientation(double alpha, double beta, double gamma) {
+  using engine::Given;
+  if (auto* app = engine::WebApp::Current(); app && app->Motion())
+    app->Motion()->OnOrientation(Given(alpha), Given(beta), Given(gamma));
+}
+
+EMSCRIPTEN_KEEPALIVE void web_device_motion(double ax, double ay, double az, double rateAlpha, double rateBeta,
+                                            double rateGamma) {
+  using engine::Given;
+  auto* app = engine::WebApp::Current();
+  if (!app || !app->Motion()) return;
+  std::optional<engine::Vec3> acceleration, rate;
+  if (Given(ax) && Given(ay) && Given(az))
+    acceleration = engine::Vec3{static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(az)};
+  if (Given(rateAlpha) && Given(rateBeta) && Given(rateGamma))
+    rate = engine::Vec3{static_cast<float>(rateAlpha), static_cast<float>(rateBeta), static_cast<float>(rateGamma)};
+  app->Motion()->OnMotion(acceleration, rate);
+}
+
+EMSCRIPTEN_KEEPALIVE double web_frame_milliseconds(double quantile) {
+  auto* app = engine::WebApp::Current();
+  return app ? app->FrameMilliseconds(quantile) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double web_frames() {
+  auto* app = engine::WebApp::Current();
+  return app ? static_cast<double>(app->Frames()) : 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,50 @@
+#pragma once
+// The game in a browser (WebAssembly): the desktop app's window, events and frame, driven by
+// the browser's animation frames instead of a loop of our own, with the browser's motion
+// sensors, vibration and lasting storage. Built only by Emscripten.
+#include <memory>
+#include <vector>
+
+#include "engine/haptics/haptics.h"
+#include "engine/input/browser_motion.h"
+#include "engine/platform/app.h"
+
+namespace engine {
+
+// Where the page mounts the browser's lasting storage (IndexedDB) before the program starts.
+inline constexpr const char* kWebDataFolder = "/persistent";
+
+class WebApp : public DesktopApp {
+ public:
+  // Opens the canvas and hands the frames to the browser; returns at once (0), or the exit
+  // code when nothing could start. The app must outlive main: the browser calls it later.
+  int Start(AppOptions options, const GameSetup& setup);
+
+  // The time spent inside our frames (update and draw, not the browser's own work), in
+  // milliseconds over the last frames: median and 95th percentile; 0 before any frame.
+  double FrameMilliseconds(double quantile) const;
+  long Frames() const { return frameCount_; }
+  static WebApp* Current();
+  BrowserMotionSensors* Motion() { return motion_; }
+
+ protected:
+  std::unique_ptr<SensorSource> MakeSensors(Engine& engine) override;
+
+ private:
+  static void Tick(void* self);
+  BrowserMotionSensors* motion_ = nullptr;
+  std::vector<float> frameMs_;  // a ring of the last frames
+  long frameCount_ = 0;
+  bool blocked_ = false;
+};
+
+// navigator.vibrate: no amplitude, so every typed haptic is one pulse of its length.
+class WebVibrationHaptics : public HapticsBackend {
+ public:
+  static bool Available();
+  const char* Name() const override { return "browser vibration"; }
+  void Haptic(HapticType type) override;
+  void Vibrate(int milliseconds, int amplitude) override;
+};
+
+}  // namespace engine
