@@ -18,7 +18,7 @@ set(CMAKE_THREAD_LIBS_INIT "")
 # Coroutines through the shim; tail calls for their symmetric transfer; exceptions as
 # WebAssembly's own (the game throws one error on purpose).
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web-include)
-add_compile_options(-mtail-call -fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_compile_options(-mtail-call -fwasm-exceptions -Wno-deprecated-experimental-coroutine -Wno-mismatched-tags)
 add_link_options(-mtail-call -fwasm-exceptions)
 
 # Called from apps/ for the one program that runs in a browser.
@@ -29,6 +29,9 @@ function(mw_web_page target)
   set(shell ${CMAKE_SOURCE_DIR}/apps/${target}/web/shell.html)
   set(prejs ${CMAKE_SOURCE_DIR}/engine/platform/web/engine.js)
   target_link_options(${target} PRIVATE
+    # Static libraries: scenes and templates register themselves from objects that nothing
+    # else refers to, which a plain static link would leave out.
+    "LINKER:--whole-archive" $<TARGET_FILE:gamecode> $<TARGET_FILE:engine> "LINKER:--no-whole-archive"
     "@${rsp}"
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sMINIFY_HTML=0 -sENVIRONMENT=web
@@ -41,4 +44,14 @@ function(mw_web_page target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
     RUNTIME_OUTPUT_DIRECTORY ${MW_WEB_OUT}
     LINK_DEPENDS "${shell};${prejs}")
+endfunction()
+
+# The static packages name their targets "<name>-static"; the engine links the plain names.
+function(mw_web_library_aliases)
+  foreach(lib SDL2 SDL2_ttf SDL2_image SDL2_mixer)
+    if(NOT TARGET ${lib}::${lib} AND TARGET ${lib}::${lib}-static)
+      add_library(${lib}::${lib} INTERFACE IMPORTED)
+      set_target_properties(${lib}::${lib} PROPERTIES INTERFACE_LINK_LIBRARIES ${lib}::${lib}-static)
+    endif()
+  endforeach()
 endfunction()

@@ -39,8 +39,9 @@ cmake --build "$NATIVE" --target assets --parallel
 # changed), the fonts cut down to the characters of the game's texts.
 OUT=build-web
 DATA=$OUT/data
+rm -rf "$DATA/CMakeFiles" "$DATA/cmake_install.cmake"
 mkdir -p "$DATA"
-(cd "$NATIVE/assets" && tar cf - --exclude=./sounds --exclude='.*' .) | (cd "$DATA" && tar xf -)
+(cd "$NATIVE/assets" && tar cf - --exclude=./sounds --exclude='./.*' --exclude=./CMakeFiles --exclude='*.cmake' .) | (cd "$DATA" && tar xf -)
 mkdir -p "$DATA/sounds"
 encoded=0
 for wav in "$NATIVE"/assets/sounds/*.wav; do

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
 #endif
   bool sceneChosen = !options.scene.empty();
   if (sceneChosen) options.launch.emplace_back(game::launch::kOpened, "scene");
-  auto setup = [&app, &options, sceneChosen](engine::Engine& engine) {
+  auto setup = [&](engine::Engine& engine) {
     // The sound card (or the silent driver when there is none) and whatever can rumble.
     app.Own(std::make_unique<engine::AudioSystem>());
 #if defined(__EMSCRIPTEN__)

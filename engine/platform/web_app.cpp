@@ -35,7 +35,7 @@ std::unique_ptr<SensorSource> WebApp::MakeSensors(Engine&) {
   return sensors;
 }
 
-int WebApp::Start(AppOptions options, const GameSetup& setup) {
+int WebApp::Start(AppOptions& options, const GameSetup& setup) {
   // The browser paces the frames; a delay of ours would only block its thread.
   options.vsync = false;
   if (options.dataDir.empty()) options.dataDir = kWebDataFolder;

@@ -17,8 +17,10 @@ inline constexpr const char* kWebDataFolder = "/persistent";
 class WebApp : public DesktopApp {
  public:
   // Opens the canvas and hands the frames to the browser; returns at once (0), or the exit
-  // code when nothing could start. The app must outlive main: the browser calls it later.
-  int Start(AppOptions options, const GameSetup& setup);
+  // code when nothing could start. `options` is read during the call (the set-up may still
+  // change it, as on the desktop), and made fit for a browser first.
+  // The app must outlive main: the browser calls it later.
+  int Start(AppOptions& options, const GameSetup& setup);
 
   // The time spent inside our frames (update and draw, not the browser's own work), in
   // milliseconds over the last frames: median and 95th percentile; 0 before any frame.
