@@ -35,6 +35,7 @@ function(mw_web_page target)
     "@${rsp}"
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sMINIFY_HTML=0 -sENVIRONMENT=web
+    "-sEXPORTED_RUNTIME_METHODS=[ccall,cwrap]"
     -lidbfs.js
     "SHELL:--shell-file ${shell}"
     "SHELL:--pre-js ${prejs}")

@@ -35,6 +35,11 @@ int main(int argc, char** argv) {
     std::printf("Mini Worlds %s\n", game::kVersion);
     return 0;
   }
+#if defined(__EMSCRIPTEN__)
+  // The page's address stands in for the command line.
+  cl.lang = engine::WebPageParameter("lang");
+  cl.app.scene = engine::WebPageParameter("scene");
+#endif
   if (!cl.lang.empty()) engine::OverridePreferredLocale(cl.lang);
   // An unknown scene is refused before a window opens.
   if (int status = engine::AnswerSceneOptions(cl, game::SetUpGame, "game"); status >= 0) return status;

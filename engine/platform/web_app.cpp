@@ -7,8 +7,12 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/storage/saved_file.h"
 
 namespace engine {
@@ -26,6 +30,15 @@ std::optional<double> Given(double v) {
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 }  // namespace
+
+std::string WebPageParameter(const char* name) {
+  char value[256] = {};
+  EM_ASM({
+    var v = new URLSearchParams(location.search).get(UTF8ToString($0)) || "";
+    stringToUTF8(v, $1, $2);
+  }, name, value, static_cast<int>(sizeof value));
+  return value;
+}
 
 WebApp* WebApp::Current() { return g_app; }
 
@@ -80,6 +93,7 @@ void WebApp::Tick(void* self) {
     });
     return;
   }
+  app->mostFingers_ = std::max(app->mostFingers_, engine::Input::TouchCount());
   float ms = static_cast<float>((Now() - start) * 1000.0);
   if (app->frameMs_.size() < kFrameWindow) app->frameMs_.push_back(ms);
   else app->frameMs_[static_cast<size_t>(app->frameCount_) % kFrameWindow] = ms;
@@ -133,6 +147,35 @@ EMSCRIPTEN_KEEPALIVE void web_device_motion(double ax, double ay, double az, dou
 EMSCRIPTEN_KEEPALIVE double web_frame_milliseconds(double quantile) {
   auto* app = engine::WebApp::Current();
   return app ? app->FrameMilliseconds(quantile) : 0;
+}
+
+// For scripts that drive the page (the browser test): the scene shown, and where an active
+// object is ("x y width height angle": its screen pixel from the bottom-left through the main
+// camera, the screen's size in pixels, its angle about z in degrees), or "" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* web_scene() {
+  static std::string name;
+  auto* app = engine::WebApp::Current();
+  name = app ? app->engine().ActiveSceneName() : "";
+  return name.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_object(const char* name) {
+  static std::string answer;
+  answer.clear();
+  auto* app = engine::WebApp::Current();
+  engine::SceneObject* o = app && name ? app->engine().Find(name) : nullptr;
+  engine::Camera* cam = engine::Camera::Main();
+  if (!o || !cam) return answer.c_str();
+  engine::Vec3 p = cam->WorldToScreenPoint(o->transform().Position());
+  answer = std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(app->engine().ScreenWidth()) + " " +
+           std::to_string(app->engine().ScreenHeight()) + " " + std::to_string(o->transform().EulerAngles().z);
+  return answer.c_str();
+}
+
+// The most fingers on the screen in one frame since the last call.
+EMSCRIPTEN_KEEPALIVE int web_most_fingers() {
+  auto* app = engine::WebApp::Current();
+  return app ? app->TakeMostFingers() : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE double web_frames() {

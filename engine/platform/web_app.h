@@ -3,6 +3,8 @@
 // the browser's animation frames instead of a loop of our own, with the browser's motion
 // sensors, vibration and lasting storage. Built only by Emscripten.
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/haptics/haptics.h"
@@ -13,6 +15,10 @@ namespace engine {
 
 // Where the page mounts the browser's lasting storage (IndexedDB) before the program starts.
 inline constexpr const char* kWebDataFolder = "/persistent";
+
+// A parameter of the page's address ("?scene=Level29&lang=fr"), "" when absent: the browser's
+// stand-in for the desktop's command line.
+std::string WebPageParameter(const char* name);
 
 class WebApp : public DesktopApp {
  public:
@@ -28,6 +34,7 @@ class WebApp : public DesktopApp {
   long Frames() const { return frameCount_; }
   static WebApp* Current();
   BrowserMotionSensors* Motion() { return motion_; }
+  int TakeMostFingers() { return std::exchange(mostFingers_, 0); }
 
  protected:
   std::unique_ptr<SensorSource> MakeSensors(Engine& engine) override;
@@ -38,6 +45,7 @@ class WebApp : public DesktopApp {
   std::vector<float> frameMs_;  // a ring of the last frames
   long frameCount_ = 0;
   bool blocked_ = false;
+  int mostFingers_ = 0;
 };
 
 // navigator.vibrate: no amplitude, so every typed haptic is one pulse of its length.

@@ -8,5 +8,5 @@ NATIVE_TOOL_PACKAGES=(build-essential cmake ninja-build pkg-config
 WEB_PACKAGES=(emscripten dpkg-dev fonttools python3-fonttools vorbis-tools bc)
 # The browser test: Debian's chromium, driven by playwright-core from npm. A machine with a
 # Node of its own (with npm inside) keeps it; Debian's would conflict with it.
-WEB_TEST_PACKAGES=(chromium)
+WEB_TEST_PACKAGES=(chromium curl)
 command -v npm >/dev/null 2>&1 || WEB_TEST_PACKAGES+=(nodejs npm)

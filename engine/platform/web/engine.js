@@ -42,7 +42,10 @@ var Module = typeof Module != "undefined" ? Module : {};
   function num(v) {
     return typeof v == "number" ? v : NaN;
   }
+  var listening = false;
   function listenToMotion() {
+    if (listening) return;
+    listening = true;
     window.addEventListener("deviceorientation", function (e) {
       Module._web_device_orientation(num(e.alpha), num(e.beta), num(e.gamma));
     });
@@ -55,9 +58,17 @@ var Module = typeof Module != "undefined" ? Module : {};
   var started = false, tapped = false;
   Module.gameStarted = function () {
     started = true;
-    // Browsers that ask first (iOS) send nothing until the tap below; the others start now.
-    if (!(window.DeviceOrientationEvent && typeof DeviceOrientationEvent.requestPermission == "function"))
+    // Browsers that ask (iOS) refuse the question outside a tap and are asked again on the
+    // first one; the others answer at once, or have nothing to ask.
+    if (window.DeviceOrientationEvent && typeof DeviceOrientationEvent.requestPermission == "function") {
+      DeviceOrientationEvent.requestPermission()
+        .then(function (answer) {
+          if (answer == "granted") listenToMotion();
+        })
+        .catch(function () {});
+    } else {
       listenToMotion();
+    }
   };
 
   function firstTap() {
