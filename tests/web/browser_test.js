@@ -173,14 +173,17 @@ async function tilt(cdp, page, degrees) {
     const fingers = await page.evaluate(() => Module.ccall("web_most_fingers", "number", [], []));
     check(fingers >= 2, "two fingers down together reach the game as two touches", `${fingers}`);
 
-    // The run goes on back to the hub: every mini-game ends on its timer, won or lost.
+    // The run goes on back to the hub. Most mini-games end on their timer, won or lost; those
+    // that wait for a hit are given taps on their target.
+    const targets = { Level48: "Elephant" };
     const played = new Set([firstGame]);
     let polls = 0;
-    const back = await waitForScene(page, "Story", 240, async (now) => {
+    const back = await waitForScene(page, "Story", 300, async (now) => {
       if (!/^Level\d+$/.test(now)) return;
       played.add(now);
-      // A tap now and then, somewhere on the screen.
-      if (++polls % 4 === 0) await page.touchscreen.tap(100 + Math.random() * 644, 60 + Math.random() * 270);
+      const target = targets[now] && (await object(page, targets[now]));
+      if (target) await page.touchscreen.tap(target.x, target.y);
+      else if (++polls % 4 === 0) await page.touchscreen.tap(100 + Math.random() * 644, 60 + Math.random() * 270);
     });
     check(back, `world "${worldKey}" is played to its end and the hub comes back`, [...played].join(", "));
     const saved = await page.evaluate(() => FS.readdir("/persistent"));
@@ -208,8 +211,11 @@ async function tilt(cdp, page, degrees) {
     await tilt(cdp, page, 25);
     await page.waitForTimeout(1200);
     const right = await object(page, "Pivot");
-    check(left && right && left.angle > right.angle + 5, "tilting the phone left then right turns the beam",
-      left && right ? `${left.angle.toFixed(1)} then ${right.angle.toFixed(1)} degrees` : "no beam");
+    // Angles about z in (-180, 180]: a lean to the left swings the beam clockwise, as the
+    // desktop's left arrow does.
+    const signed = (a) => ((((a + 180) % 360) + 360) % 360) - 180;
+    check(left && right && signed(left.angle) < -5 && signed(right.angle) > 5, "tilting the phone left then right turns the beam",
+      left && right ? `${signed(left.angle).toFixed(1)} then ${signed(right.angle).toFixed(1)} degrees` : "no beam");
     await tilt(cdp, page, 0);
 
     // Its frame time: our own work per frame, and the browser's frame interval.
