@@ -89,7 +89,7 @@ TEST(BrowserMotion, TurningRatesInRadiansInTheScreensAxes) {
 }
 
 TEST(BrowserMotion, ValuesThatAreNotNumbersAreIgnoredWithOneLine) {
-  game::LogCapture log("not numbers");
+  game::testkit::LogCapture log("not numbers");
   BrowserMotionSensors s;
   s.OnOrientation(0, 90, 0);
   const float nan = std::numeric_limits<float>::quiet_NaN();

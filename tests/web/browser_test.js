@@ -34,11 +34,15 @@ function watch(page) {
   page.on("pageerror", (e) => gameErrors.push("page error: " + e.message));
 }
 
-const scene = (page) => page.evaluate(() => Module.ccall("web_scene", "string", [], []));
+// "" while the page is still loading its program.
+const scene = (page) =>
+  page.evaluate(() => (typeof Module != "undefined" && Module.calledRun ? Module.ccall("web_scene", "string", [], []) : "")).catch(() => "");
 
 // Where an active object is, in the page's CSS pixels, and its angle; null when it is not there.
 async function object(page, name) {
-  const answer = await page.evaluate((n) => Module.ccall("web_object", "string", ["string"], [n]), name);
+  const answer = await page
+    .evaluate((n) => (typeof Module != "undefined" && Module.calledRun ? Module.ccall("web_object", "string", ["string"], [n]) : ""), name)
+    .catch(() => "");
   if (!answer) return null;
   const [x, y, w, h, angle] = answer.split(" ").map(Number);
   const box = await page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());
@@ -166,27 +170,17 @@ async function tilt(cdp, page, degrees) {
     check(firstGame, "the world starts with its first mini-game", firstGame || "");
     await page.waitForTimeout(3500);
     await shot(page, "minigame.png");
-    // Two fingers at once, through the DevTools touch events.
-    await page.evaluate(() => Module.ccall("web_most_fingers", "number", [], []));
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: 200, y: 200, id: 1 }, { x: 600, y: 220, id: 2 }] });
-    await page.waitForTimeout(200);
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-    const fingers = await page.evaluate(() => Module.ccall("web_most_fingers", "number", [], []));
-    check(fingers >= 2, "two fingers down together reach the game as two touches", `${fingers}`);
-
-    // The run goes on back to the hub. Most mini-games end on their timer, won or lost; those
+    // The run goes on back to the hub. Most mini-games end by themselves, won or lost; those
     // that wait for a hit are given taps on their target.
     const targets = { Level48: "Elephant" };
     const played = new Set([firstGame]);
-    let polls = 0;
     const back = await waitForScene(page, "Story", 150, async (now) => {
       if (!/^Level\d+$/.test(now)) return;
       played.add(now);
       const target = targets[now] && (await object(page, targets[now]));
       if (target) await page.touchscreen.tap(target.x, target.y);
-      else if (++polls % 4 === 0) await page.touchscreen.tap(100 + Math.random() * 644, 60 + Math.random() * 270);
     });
-    // Random taps may leave a mini-game unfinished; the run must at least have gone on.
+    // A mini-game left unfinished stops the run there; it must at least have gone on.
     figures.worldPlayed = [...played];
     figures.worldEndedInTheHub = !!back;
     check(back || played.size >= 2, `world "${worldKey}" is played, one mini-game after another`,
@@ -226,6 +220,15 @@ async function tilt(cdp, page, degrees) {
     check(left && right && signed(left.angle) < -5 && signed(right.angle) > 5, "tilting the phone left then right turns the beam",
       left && right ? `${signed(left.angle).toFixed(1)} then ${signed(right.angle).toFixed(1)} degrees` : "no beam");
     await tilt(cdp, page, 0);
+
+    // Two fingers at once, through the DevTools touch events.
+    await page.evaluate(() => Module.ccall("web_most_fingers", "number", [], []));
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: 200, y: 200, id: 1 }, { x: 600, y: 220, id: 2 }] });
+    await page.waitForTimeout(200);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    const fingers = await page.evaluate(() => Module.ccall("web_most_fingers", "number", [], []));
+    check(fingers >= 2, "two fingers down together reach the game as two touches", `${fingers}`);
+
 
     // Its frame time: our own work per frame, and the browser's frame interval.
     const intervals = await page.evaluate(() => new Promise((done) => {
