@@ -172,6 +172,22 @@ EMSCRIPTEN_KEEPALIVE const char* web_object(const char* name) {
   return answer.c_str();
 }
 
+// Every active object of that name: "width height" of the screen, then ";x y angle" each.
+EMSCRIPTEN_KEEPALIVE const char* web_objects(const char* name) {
+  static std::string answer;
+  answer.clear();
+  auto* app = engine::WebApp::Current();
+  engine::Camera* cam = engine::Camera::Main();
+  if (!app || !cam || !name) return answer.c_str();
+  answer = std::to_string(app->engine().ScreenWidth()) + " " + std::to_string(app->engine().ScreenHeight());
+  for (const auto& o : app->engine().Objects()) {
+    if (o->DestroyRequested() || !o->ActiveInHierarchy() || o->Name() != name) continue;
+    engine::Vec3 p = cam->WorldToScreenPoint(o->transform().Position());
+    answer += ";" + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(o->transform().EulerAngles().z);
+  }
+  return answer.c_str();
+}
+
 // The most fingers on the screen in one frame since the last call.
 EMSCRIPTEN_KEEPALIVE int web_most_fingers() {
   auto* app = engine::WebApp::Current();

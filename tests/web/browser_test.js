@@ -49,6 +49,37 @@ async function object(page, name) {
   return { x: box.x + (x * box.width) / w, y: box.y + ((h - y) * box.height) / h, angle };
 }
 
+// Every active object of that name, in CSS pixels.
+async function objects(page, name) {
+  const answer = await page
+    .evaluate((n) => (typeof Module != "undefined" && Module.calledRun ? Module.ccall("web_objects", "string", ["string"], [n]) : ""), name)
+    .catch(() => "");
+  if (!answer) return [];
+  const [size, ...rest] = answer.split(";");
+  const [w, h] = size.split(" ").map(Number);
+  const box = await page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());
+  return rest.map((r) => {
+    const [x, y, angle] = r.split(" ").map(Number);
+    return { x: box.x + (x * box.width) / w, y: box.y + ((h - y) * box.height) / h, angle, unit: box.height / 10 };
+  });
+}
+
+// Mini-games of the run that wait for the player: a move for one moment of each.
+const players = {
+  // The hurdle race: jump once the next hurdle is two units ahead.
+  Level15: async (page) => {
+    const [runner] = await objects(page, "player");
+    if (!runner) return;
+    const ahead = (await objects(page, "Hurdle")).map((h) => h.x - runner.x).filter((d) => d > -0.2 * runner.unit);
+    if (ahead.length && Math.min(...ahead) < 2 * runner.unit) await page.touchscreen.tap(runner.x, runner.y + 2 * runner.unit);
+  },
+  // The elephant hunt: hit the elephant.
+  Level48: async (page) => {
+    const target = await object(page, "Elephant");
+    if (target) await page.touchscreen.tap(target.x, target.y);
+  },
+};
+
 async function waitFor(page, predicate, seconds, stepMs = 100) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
@@ -172,14 +203,16 @@ async function tilt(cdp, page, degrees) {
     await shot(page, "minigame.png");
     // The run goes on back to the hub. Most mini-games end by themselves, won or lost; those
     // that wait for a hit are given taps on their target.
-    const targets = { Level48: "Elephant" };
     const played = new Set([firstGame]);
-    const back = await waitForScene(page, "Story", 150, async (now) => {
-      if (!/^Level\d+$/.test(now)) return;
-      played.add(now);
-      const target = targets[now] && (await object(page, targets[now]));
-      if (target) await page.touchscreen.tap(target.x, target.y);
-    });
+    const back = await waitFor(page, async () => {
+      const now = await scene(page);
+      if (now === "Story") return true;
+      if (/^Level\d+$/.test(now)) {
+        played.add(now);
+        if (players[now]) await players[now](page);
+      }
+      return false;
+    }, 150, 30);
     // A mini-game left unfinished stops the run there; it must at least have gone on.
     figures.worldPlayed = [...played];
     figures.worldEndedInTheHub = !!back;
