@@ -73,6 +73,16 @@ const players = {
     const ahead = (await objects(page, "Hurdle")).map((h) => h.x - runner.x).filter((d) => d > -0.2 * runner.unit);
     if (ahead.length && Math.min(...ahead) < 2 * runner.unit) await page.touchscreen.tap(runner.x, runner.y + 2 * runner.unit);
   },
+  // Hold to rise up: hold while the star in flight is above the jet, let go below it.
+  Level49: async (page, cdp, state) => {
+    const [jet] = await objects(page, "player");
+    const stars = await objects(page, "Star");
+    const up = !!(jet && stars.length && stars.some((s) => s.y < jet.y));
+    if (up === !!state.holding) return;
+    state.holding = up;
+    const centre = { x: VIEWPORT.width / 2, y: VIEWPORT.height / 2, id: 7 };
+    await cdp.send("Input.dispatchTouchEvent", up ? { type: "touchStart", touchPoints: [centre] } : { type: "touchEnd", touchPoints: [] });
+  },
   // The elephant hunt: hit the elephant.
   Level48: async (page) => {
     const target = await object(page, "Elephant");
@@ -204,12 +214,13 @@ async function tilt(cdp, page, degrees) {
     // The run goes on back to the hub. Most mini-games end by themselves, won or lost; those
     // that wait for a hit are given taps on their target.
     const played = new Set([firstGame]);
+    const state = {};
     const back = await waitFor(page, async () => {
       const now = await scene(page);
       if (now === "Story") return true;
       if (/^Level\d+$/.test(now)) {
         played.add(now);
-        if (players[now]) await players[now](page);
+        if (players[now]) await players[now](page, cdp, (state[now] = state[now] || {}));
       }
       return false;
     }, 150, 30);
