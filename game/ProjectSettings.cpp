@@ -25,6 +25,9 @@ constexpr IgnoredPair kIgnoredPairs[] = {
     // The snake's head ("Player") runs over its freshly laid segments; only "Bad" ones stop it.
     {"Player", "Ignore Raycast"},    // the stack of segments it starts on;
     {"Player", "ObjectCanOverlap"},  // the three segments right behind it.
+    // Bad things never knock each other out: enemy planes fly in formations close enough to
+    // touch, and a hazard is there for the player, not for the other hazards.
+    {"Bad", "Bad"},
 };
 
 void ApplyCollisionMatrix() {

@@ -98,8 +98,18 @@ Affine Affine::Inverse() const {
   float det = a * A + b * B + c * C;
   Affine r;
   if (std::abs(det) < 1e-12f) {
+    // Flattened along z only (a z scale of 0, common for 2D objects): invert the plane and
+    // send every point to z 0, so picks and hits on the plane keep working.
+    const float det2 = a * e - b * d;
+    const bool planar = std::abs(c) < 1e-6f && std::abs(f) < 1e-6f && std::abs(g) < 1e-6f && std::abs(h) < 1e-6f;
     for (auto& col : r.m) col[0] = col[1] = col[2] = 0;
     r.t = {};
+    if (!planar || std::abs(det2) < 1e-12f) return r;
+    const float inv2 = 1.0f / det2;
+    r.m[0][0] = e * inv2;  r.m[1][0] = -b * inv2;
+    r.m[0][1] = -d * inv2; r.m[1][1] = a * inv2;
+    r.t = -r.ApplyVector(t);
+    r.t.z = 0;
     return r;
   }
   float inv = 1.0f / det;

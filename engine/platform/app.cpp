@@ -444,8 +444,10 @@ bool HeadlessApp::Screenshot(const std::filesystem::path& file) {
   return render_->SaveScreenshot(file);
 }
 
-Vec2 HeadlessApp::WorldToScreen(Vec3 world) const {
-  Camera* cam = Camera::Main();
+Vec2 HeadlessApp::WorldToScreen(Vec3 world) const { return WorldToScreen(world, nullptr); }
+
+Vec2 HeadlessApp::WorldToScreen(Vec3 world, const Camera* camera) const {
+  const Camera* cam = camera ? camera : Camera::Main();
   if (!cam) return world.xy();
   return cam->WorldToScreenPoint(world).xy();
 }

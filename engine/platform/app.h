@@ -22,6 +22,8 @@
 
 namespace engine {
 
+class Camera;
+
 struct AppOptions {
   std::string scene;          // first scene; empty = build index 0
   int width = 1280, height = 720;
@@ -143,6 +145,8 @@ class HeadlessApp : public AppBase {
   void TouchMove(int finger, Vec2 screen);
   void TouchUp(int finger, Vec2 screen);
   Vec2 WorldToScreen(Vec3 world) const;
+  // Through one camera's view (the main camera when null).
+  Vec2 WorldToScreen(Vec3 world, const Camera* camera) const;
   void TouchDownWorld(int finger, Vec3 world) { TouchDown(finger, WorldToScreen(world)); }
   void TouchMoveWorld(int finger, Vec3 world) { TouchMove(finger, WorldToScreen(world)); }
   void TouchUpWorld(int finger, Vec3 world) { TouchUp(finger, WorldToScreen(world)); }

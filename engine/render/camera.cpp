@@ -75,6 +75,18 @@ std::vector<Camera*> Camera::AllCameras() {
   return out;
 }
 
+bool Camera::ContainsScreenPoint(Vec2 screen) const {
+  Rect r = PixelRect();
+  return screen.x >= r.x && screen.x < r.x + r.w && screen.y >= r.y && screen.y < r.y + r.h;
+}
+
+Camera* Camera::AtScreenPoint(Vec2 screen, int layer) {
+  std::vector<Camera*> cameras = AllCameras();  // drawing order
+  for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
+    if ((*it)->ContainsScreenPoint(screen) && (layer < 0 || (*it)->Draws(layer))) return *it;
+  return nullptr;
+}
+
 std::unique_ptr<Component> Camera::Clone() const {
   auto c = std::make_unique<Camera>();
   c->orthographicSize_ = orthographicSize_;

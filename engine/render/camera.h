@@ -41,6 +41,13 @@ class Camera : public Component {
   // The camera tagged "MainCamera" (the first enabled one), else the first enabled camera.
   static Camera* Main();
   static std::vector<Camera*> AllCameras();
+  // Whether a screen point (pixels, origin bottom-left) falls in this camera's viewport, and
+  // whether it draws objects of `layer`.
+  bool ContainsScreenPoint(Vec2 screen) const;
+  bool Draws(int layer) const { return (cullingMask_ & Layers::Mask(layer)) != 0; }
+  // The camera that shows what is under a screen point: the last drawn (highest depth) of the
+  // enabled cameras whose viewport holds it and that draw `layer` (any layer when negative).
+  static Camera* AtScreenPoint(Vec2 screen, int layer = -1);
 
   std::unique_ptr<Component> Clone() const override;
   void HashState(StateHash& hash) const override;

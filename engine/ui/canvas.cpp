@@ -103,9 +103,24 @@ void Canvas::Draw(DrawContext& ctx) {
 
 Bounds Canvas::WorldBounds() const { return {transform().Position(), {1e6f, 1e6f, 0}}; }
 
+Camera* Canvas::CameraForTouch(Vec2 screen) const {
+  if (mode_ != CanvasMode::World) return nullptr;
+  const int layer = sceneObject().Layer();
+  Camera* own = worldCamera_.Get();
+  if (!own) return Camera::AtScreenPoint(screen, layer);
+  if (!own->IsActiveAndEnabled() || !own->ContainsScreenPoint(screen) || !own->Draws(layer)) return nullptr;
+  // A view painted over this one there hides it.
+  std::vector<Camera*> cameras = Camera::AllCameras();
+  auto it = std::find(cameras.begin(), cameras.end(), own);
+  for (++it; it < cameras.end(); ++it)
+    if ((*it)->ClearsBackground() && (*it)->ContainsScreenPoint(screen)) return nullptr;
+  return own;
+}
+
 std::unique_ptr<Component> Canvas::Clone() const {
   auto c = std::make_unique<Canvas>();
   c->mode_ = mode_;
+  c->worldCamera_ = worldCamera_;
   CopyRenderableFieldsTo(*c);
   return c;
 }

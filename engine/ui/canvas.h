@@ -6,6 +6,8 @@
 // drawn by the cameras like a sprite.
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderable.h"
 
 namespace engine {
@@ -21,6 +23,14 @@ class Canvas : public Renderable {
 
   CanvasMode Mode() const { return mode_; }
   void SetMode(CanvasMode m) { mode_ = m; }
+
+  // A world canvas seen through one view only: its buttons take touches that land in that
+  // camera's viewport. Without one, whichever camera shows the touched point and draws the
+  // canvas's layer.
+  Camera* WorldCamera() const { return worldCamera_.Get(); }
+  void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+  // The camera through which a touch at `screen` reaches this world canvas, or null.
+  Camera* CameraForTouch(Vec2 screen) const;
 
   // Overlay: screen pixels per canvas unit, and the canvas size in canvas units (the reference
   // area grown to the screen's aspect ratio).
@@ -50,6 +60,7 @@ class Canvas : public Renderable {
 
  private:
   CanvasMode mode_ = CanvasMode::ScreenOverlay;
+  Ref<Camera> worldCamera_;
   bool listed_ = false;
 };
 

@@ -31,11 +31,12 @@ UIButton* UISystem::ButtonAt(Vec2 screen) {
     if (ao != bo) return ao;
     return a->SortingOrder() > b->SortingOrder();
   });
-  Camera* cam = Camera::Main();
-  Vec3 world = cam ? cam->ScreenToWorldPoint({screen.x, screen.y, 0}) : Vec3{};
   for (Canvas* c : canvases) {
     bool overlay = c->Mode() == CanvasMode::ScreenOverlay;
+    // A world canvas is touched through the view that shows it under the finger.
+    Camera* cam = overlay ? nullptr : c->CameraForTouch(screen);
     if (!overlay && !cam) continue;
+    Vec3 world = cam ? cam->ScreenToWorldPoint({screen.x, screen.y, 0}) : Vec3{};
     Vec2 cp = overlay ? c->ScreenToCanvas(screen) : Vec2{};
     auto elements = c->Elements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "game/Controllers/TiltSensors.h"
 
 namespace game {
@@ -63,6 +64,13 @@ void GyroscopeController2::FallbackAccelerometer() {
     Direction = 0;
     CurrentAngle = 0;
   }
+}
+
+float GyroscopeController2::KeyTurn() {
+  using engine::Input;
+  if (Input::GetKey(engine::Keys::A) || Input::GetKey(engine::Keys::Q)) return -1;
+  if (Input::GetKey(engine::Keys::D)) return 1;
+  return tilt::SimulatedTurn().value_or(0);
 }
 
 float GyroscopeController2::GetCurrentAngleAbsolute() const {

@@ -32,6 +32,11 @@ class GyroscopeController2 : public AnimationPlayerController {
   // The steering strength: the rate in steps with a gyroscope, two thirds of the tilt without.
   float GetCurrentAngleAbsolute() const;
 
+  // The desktop's steering keys (A or Q and D, the simulated device's arrows and stick), -1 for
+  // left to 1 for right, 0 when none is held. Actors whose turning formula would fling them round
+  // at a key's full angle turn at a steady pace of their own while it is held.
+  static float KeyTurn();
+
  protected:
   void FallbackAccelerometer();
 };

@@ -139,10 +139,11 @@ inline void SeedProgress(const std::vector<std::string>& completed, const std::s
 // The game on a device with or without a gyroscope, stand-ins for `levels`, opened on the
 // probe scene so that a test can seed the progress before it loads the hub.
 inline std::unique_ptr<engine::HeadlessApp> MakeDevice(bool gyroscope, std::vector<std::string> levels = {},
-                                                       int width = 1280) {
+                                                       int width = 1280, uint64_t seed = 0) {
   engine::AppOptions o;
   o.scene = "LoaderProbe";
   o.width = width;
+  o.seed = seed;
   o.dataDir = FreshDataDir();
   auto app = std::make_unique<engine::HeadlessApp>(o, [levels](engine::Engine& e) {
     fixture::SetUpProbe(e, levels);

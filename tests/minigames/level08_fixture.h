@@ -42,8 +42,9 @@ inline float Wrap(float degrees) {
 // Heading degrees a phone without a gyroscope turns the snake per degree it is tilted further:
 // 2650 a step per second over a 60 Hz frame, 6 degrees a step.
 constexpr float kHeadingPerTiltDegree = 2650.0f / 60 / 6;
-// Turning rates the keys give, and that the steering player asks of a gyroscope.
-constexpr float kKeyTurn = 21 * 39;  // degrees per second
+// Turning rates (degrees per second) the keys give, and that the steering player asks of a phone.
+constexpr float kKeyTurn = Snake08::kKeyTurnRate;
+constexpr float kPhoneTurn = 21 * 39;
 // The gyroscope's rate (radians per second) that turns the snake one degree per second.
 constexpr float kRatePerDegree = 0.1f / 39;
 
@@ -226,7 +227,7 @@ class Game {
     for (int i = 0; i < maxSeconds * 60 && !h.Outcome(); ++i) {
       if (!snake.Alive()) break;
       const float lag = how == Steer::Accelerometer ? 0.12f : 0;
-      Frame(how, snake->IsDead() ? 0 : Planner::Choose(*snake, *level, kKeyTurn, lag, how != Steer::Keys));
+      Frame(how, snake->IsDead() ? 0 : Planner::Choose(*snake, *level, how == Steer::Keys ? kKeyTurn : kPhoneTurn, lag, how != Steer::Keys));
     }
     return h.Outcome().has_value();
   }

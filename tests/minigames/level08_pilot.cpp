@@ -16,7 +16,7 @@ const pilots::Registration kWinner("Level08", [] {
     if (!snake || !level || snake->IsDead()) return;
     // A tilted phone turns the snake through the tilt filter, a little late.
     const float lag = snake->HasGyroscope ? 0 : 0.12f;
-    hands->Apply(app, *snake, l08::Planner::Choose(*snake, *level, l08::kKeyTurn, lag));
+    hands->Apply(app, *snake, l08::Planner::Choose(*snake, *level, l08::kPhoneTurn, lag));
   });
 });
 

@@ -55,7 +55,7 @@ TEST(Level08Play, TheHedgeOrItsOwnBodyStopsTheSnakeAndLoses) {
       for (; frames < 20 * 60 && !g.h.Outcome(); ++frames) g.Frame(Steer::Keys, way == Way::Circle ? kKeyTurn : 0);
       ASSERT_EQ(g.h.Outcome(), false);
       EXPECT_TRUE(g.snake->IsDead());
-      if (way == Way::Circle) { EXPECT_LT(frames, 60) << "one loop closes on the body"; }
+      if (way == Way::Circle) { EXPECT_LT(frames, 2 * 60) << "one loop closes on the body"; }
       std::optional<Walls> w = WallsOf(g.level);
       ASSERT_TRUE(w);
       const Vec3 nose = g.NoseAt();

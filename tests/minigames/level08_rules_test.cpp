@@ -236,6 +236,39 @@ TEST(Level08Rules, WithoutAGyroscopeTheHeadingFollowsTheTilt) {
   }
 }
 
+// A held steering key turns the head at its own steady rate, the same at any frame rate and
+// with or without a gyroscope: at the gyroscope formula's 819 degrees a second the head would
+// curl onto its own body.
+TEST(Level08Rules, AHeldKeyTurnsTheHeadAtASteadyRate) {
+  struct Case {
+    bool gyroscope;
+    engine::Key key;
+    float sign;
+    double frame;
+  };
+  const Case cases[] = {{true, engine::Keys::A, 1, 1.0 / 60},
+                        {true, engine::Keys::D, -1, 1.0 / 30},
+                        {false, engine::Keys::A, 1, 1.0 / 50},
+                        {false, engine::Keys::D, -1, 1.0 / 60}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.gyroscope ? "gyroscope" : "accelerometer") + ", frame " + std::to_string(c.frame));
+    Game g("RandomShootEasy", 21, c.gyroscope);
+    for (SceneObject* s : Stars()) s->SetActive(false);
+    g.h.StepSeconds(0.2f);
+    const float start = g.snake->currentAngle;
+    g.h.App().Key(c.key, true);
+    const int frames = static_cast<int>(std::lround(0.3 / c.frame));
+    for (int i = 0; i < frames; ++i) g.h.App().StepWith(c.frame);
+    g.h.App().Key(c.key, false);
+    // The head turns by its step time, the frame time kept within [0.015, 0.03] s.
+    const float step = std::clamp(static_cast<float>(c.frame), 0.015f, 0.03f);
+    EXPECT_NEAR(g.snake->currentAngle - start, c.sign * Snake08::kKeyTurnRate * step * frames, 2);
+    const float released = g.snake->currentAngle;
+    g.h.StepSeconds(0.3f);
+    EXPECT_NEAR(g.snake->currentAngle, released, 0.5f) << "kept turning after the key was let go";
+  }
+}
+
 // Turning with a gyroscope ticks a light pulse every step of the head's turn; going straight
 // stays quiet.
 TEST(Level08Rules, TurningTicksLightPulses) {

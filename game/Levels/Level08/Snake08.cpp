@@ -134,7 +134,12 @@ void Snake08::CustomUpdate() {
   // long frame the raw frame time would turn the head 80 degrees for its 0.12 units of way and
   // curl it onto the fourth segment behind it.
   const float frame = GetDeltaTime();
-  if (HasGyroscope) {
+  if (const float keys = KeyTurn(); keys != 0) {
+    currentAngle -= keys * kKeyTurnRate * frame;
+    _previousNbIteration = NbIteration;
+    transform().SetLocalEulerAngles({0, 0, currentAngle});
+    if (ShouldHandleVibration(transform().Rotation().z, kVibrationStep)) SoundManager::VibrateLightImpact();
+  } else if (HasGyroscope) {
     if (IsMovementLeft()) currentAngle += GetCurrentAngleAbsolute() * moveAngle * frame;
     else if (IsMovementRight()) currentAngle -= GetCurrentAngleAbsolute() * moveAngle * frame;
     transform().SetLocalEulerAngles({0, 0, currentAngle});

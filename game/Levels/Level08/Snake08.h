@@ -22,6 +22,9 @@ class Snake08 : public GyroscopeController2 {
   static constexpr int kHarmlessSegments = 3;   // right behind the head, never "Bad"
   static constexpr float kVibrationStep = 0.026f;
   static constexpr float kAccelerometerTurn = 2650;
+  // Degrees a second while a steering key is held: through the gyroscope formula a key would
+  // turn the head 819 degrees a second, a circle tighter than the snake's own body.
+  static constexpr float kKeyTurnRate = 300;
   // Every third segment is drawn: beads a fifth of a unit apart at 60 frames a second.
   static constexpr int kDrawnEvery = 3;
   static constexpr int kBodyOrder = 10;         // the oldest segment's; newer ones lie on top

@@ -26,12 +26,6 @@ void Level12Player::CustomStart() {
   IntroductionFlash(nullptr, true, 1);
 }
 
-float Level12Player::KeyTurn() {
-  if (Input::GetKey(engine::Keys::A) || Input::GetKey(engine::Keys::Q)) return -1;
-  if (Input::GetKey(engine::Keys::D)) return 1;
-  return tilt::SimulatedTurn().value_or(0);
-}
-
 void Level12Player::CustomUpdate() {
   GyroscopeController2::CustomUpdate();
   if (LevelController && LevelController->IsFinish()) return;

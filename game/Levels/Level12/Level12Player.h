@@ -39,7 +39,6 @@ class Level12Player : public GyroscopeController2 {
 
  private:
   // The steering keys' turn in [-1, 1], negative to the left; 0 when none is held.
-  static float KeyTurn();
   void Place();
   int _pulses = 0;
 };
