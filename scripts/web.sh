@@ -65,6 +65,12 @@ fi
 
 # The program.
 BUILD=$OUT/cmake
+# Libraries of other versions: their paths sit in CMake's cache, so configure afresh.
+if [[ -f $BUILD/.libraries && $(cat "$BUILD/.libraries") != "$prefix" ]]; then
+  rm -rf "$BUILD"
+fi
+mkdir -p "$BUILD"
+echo "$prefix" >"$BUILD/.libraries"
 emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DMW_WEB_DATA="$PWD/$DATA" -DMW_WEB_OUT="$PWD/$OUT" >/dev/null

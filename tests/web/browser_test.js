@@ -23,10 +23,15 @@ function check(ok, what, detail) {
 }
 
 const gameErrors = [];
+let storageRefused = 0;  // the storage failure made on purpose, counted instead
 function watch(page) {
   page.on("console", (m) => {
     const text = m.text();
     if (process.env.VERBOSE) console.log("  page: " + text);
+    if (text.includes("could not keep") && text.includes("refused on purpose")) {
+      storageRefused++;
+      return;
+    }
     // Art, sound or fonts missing from the data package, or a failed save.
     if (/missing picture|cannot open font|cannot load clip|cannot decode|could not save|could not keep|cannot load the saved/.test(text))
       gameErrors.push(text);
@@ -235,6 +240,20 @@ async function tilt(cdp, page, degrees) {
     }
     const saved = await page.evaluate(() => FS.readdir("/persistent"));
     check(saved.includes("save.dat"), "the progress is written to the browser's storage", saved.join(" "));
+
+    // ---- the browser's storage refuses a copy: logged, and what it held stays
+    await page.evaluate(() => {
+      window.keptTransaction = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function () {
+        throw new DOMException("refused on purpose", "QuotaExceededError");
+      };
+      Module.persistData("/persistent/save.dat");
+    });
+    await page.waitForTimeout(500);
+    await page.evaluate(() => {
+      IDBDatabase.prototype.transaction = window.keptTransaction;
+    });
+    check(storageRefused === 1, "a copy the browser's storage refuses is logged");
 
     // ---- reload: the introduction is not played again, the help stays completed
     await page.waitForTimeout(1000);
