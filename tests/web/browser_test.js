@@ -2,6 +2,7 @@
 // viewport with touch. Run by scripts/web-test.sh, which serves build-web/ and passes:
 //   PLAYWRIGHT  the playwright-core module folder    CHROMIUM  the browser binary
 //   URL         the page                             OUT       where pictures and figures go
+//                                                    (a folder inside the served one)
 // The road: the menu, the portrait overlay, the introduction, the hub, the first help and the
 // story world behind it played to its end, a reload that finds the progress kept, a mini-game
 // steered by an emulated tilt of the phone, and a restarted browser that finds the progress.
@@ -157,8 +158,14 @@ async function tilt(cdp, page, degrees) {
 
 (async () => {
   fs.mkdirSync(OUT, { recursive: true });
-  const profile = fs.mkdtempSync(path.join(require("os").tmpdir(), "web-test-profile-"));
   const figures = {};
+  // Everything a phone downloads, against the budget of a game opened from a link.
+  const site = path.dirname(OUT);
+  figures.downloadBytes = ["index.html", "index.js", "index.wasm", "index.data"]
+    .map((f) => fs.statSync(path.join(site, f)).size)
+    .reduce((a, b) => a + b, 0);
+  check(figures.downloadBytes <= 15e6, "the whole download is at most 15 MB", `${(figures.downloadBytes / 1e6).toFixed(1)} MB`);
+  const profile = fs.mkdtempSync(path.join(require("os").tmpdir(), "web-test-profile-"));
   const launch = () =>
     chromium.launchPersistentContext(profile, {
       executablePath: process.env.CHROMIUM,
