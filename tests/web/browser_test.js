@@ -328,6 +328,27 @@ async function tilt(cdp, page, degrees) {
     await page.waitForTimeout(1000);
     await tapObject(page, "PlayButton");
     check(await waitForScene(page, "Story", 8), "a restarted browser finds the progress too");
+    await context.close();
+
+    // ---- a phone with a gyroscope: DevTools' virtual sensors, set before the page loads
+    fs.rmSync(profile, { recursive: true, force: true });
+    context = await launch();
+    page = context.pages()[0] || (await context.newPage());
+    watch(page);
+    cdp = await context.newCDPSession(page);
+    for (const [type, xyz] of [["accelerometer", { x: 0, y: 9.8, z: 0 }], ["linear-acceleration", { x: 0, y: 0, z: 0 }],
+      ["gyroscope", { x: 0, y: 0, z: 0 }]]) {
+      await cdp.send("Emulation.setSensorOverrideEnabled", { enabled: true, type, metadata: { available: true } });
+      await cdp.send("Emulation.setSensorOverrideReadings", { type, reading: { xyz } });
+    }
+    await firstFrame(page, URL);
+    await waitForScene(page, "Menu", 10);
+    await page.waitForTimeout(1000);
+    await tapObject(page, "PlayButton");
+    check(await waitForScene(page, "Story", 60), "with a gyroscope, play leads through the introduction to the hub");
+    await page.waitForTimeout(1500);
+    check(await tapObject(page, "0"), "with a gyroscope the tilt help is the hub's first open stop");
+    check(await waitForScene(page, "HelpTilt", 10), "it opens the tilt help");
   } catch (e) {
     check(false, "the browser test ran to its end", e.stack || String(e));
   } finally {
