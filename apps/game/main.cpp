@@ -4,6 +4,7 @@
 #include "apps/game/version.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/locale.h"
+#include "engine/core/log.h"
 #include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
 #include "engine/platform/app.h"
@@ -13,6 +14,9 @@
 #include "game/GameSetup.h"
 #include "game/Levels/LevelManagement/LoaderScene.h"
 #include "game/Models/SoundManager.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/platform/web_app.h"
+#endif
 
 int main(int argc, char** argv) {
   using engine::CommandLineProgram;
@@ -31,22 +35,44 @@ int main(int argc, char** argv) {
     std::printf("Mini Worlds %s\n", game::kVersion);
     return 0;
   }
+#if defined(__EMSCRIPTEN__)
+  // The page's address stands in for the command line.
+  cl.lang = engine::WebPageParameter("lang");
+  cl.app.scene = engine::WebPageParameter("scene");
+#endif
   if (!cl.lang.empty()) engine::OverridePreferredLocale(cl.lang);
   // An unknown scene is refused before a window opens.
   if (int status = engine::AnswerSceneOptions(cl, game::SetUpGame, "game"); status >= 0) return status;
 
+#if defined(__EMSCRIPTEN__)
+  // The browser calls the app for every frame after main has returned.
+  static engine::WebApp app;
+#else
   engine::DesktopApp app;
+#endif
   engine::AppOptions& options = cl.app;
   options.title = "Mini Worlds";
   options.build = std::string("game ") + game::kVersion;
+#if defined(__EMSCRIPTEN__)
+  // No F9 in a browser, and the recording would cost every frame.
+  options.keepRecentReplay = false;
+#else
   // F9 writes the last minute as a replay; --record keeps the whole run.
   options.keepRecentReplay = true;
+#endif
   bool sceneChosen = !options.scene.empty();
   if (sceneChosen) options.launch.emplace_back(game::launch::kOpened, "scene");
-  return app.Run(options, [&](engine::Engine& engine) {
+  auto setup = [&](engine::Engine& engine) {
     // The sound card (or the silent driver when there is none) and whatever can rumble.
     app.Own(std::make_unique<engine::AudioSystem>());
+#if defined(__EMSCRIPTEN__)
+    std::unique_ptr<engine::HapticsBackend> haptics;
+    if (engine::WebVibrationHaptics::Available()) haptics = std::make_unique<engine::WebVibrationHaptics>();
+    engine::Log(std::string("haptics: ") + (haptics ? "browser vibration" : "none in this browser"));
+    app.Own(std::make_unique<engine::HapticsService>(std::move(haptics)));
+#else
     app.Own(std::make_unique<engine::HapticsService>(engine::MakeDeviceHaptics()));
+#endif
     game::SetUpGame(engine);
     // Chosen after set-up, when the scene list is known.
     if (!sceneChosen) {
@@ -54,5 +80,10 @@ int main(int argc, char** argv) {
       return;
     }
     game::ApplyLaunch(engine, options.launch, options.scene);
-  });
+  };
+#if defined(__EMSCRIPTEN__)
+  return app.Start(options, setup);
+#else
+  return app.Run(options, setup);
+#endif
 }

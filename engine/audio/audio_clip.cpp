@@ -1,10 +1,12 @@
 #include "engine/audio/audio_clip.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <atomic>
 #include <cstring>
 #include <map>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/render/assets.h"
@@ -62,11 +64,34 @@ AudioClipPtr AudioClips::LoadFile(const std::filesystem::path& file, std::string
   return std::make_shared<AudioClip>(std::move(name), wavFormat.freq, wavFormat.format, wavFormat.channels, std::move(pcm));
 }
 
+AudioClipPtr AudioClips::LoadCompressed(const std::filesystem::path& file, std::string name) {
+  // SDL_mixer decodes (Ogg through its stb_vorbis) into the format of the open mixer.
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&frequency, &format, &channels)) {
+    LogError("audio: cannot decode clip '" + name + "' without an open mixer");
+    return nullptr;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  if (!chunk) {
+    LogError("audio: cannot load clip '" + name + "' from " + file.string() + ": " + Mix_GetError());
+    return nullptr;
+  }
+  std::vector<uint8_t> pcm(chunk->abuf, chunk->abuf + chunk->alen);
+  Mix_FreeChunk(chunk);
+  return std::make_shared<AudioClip>(std::move(name), frequency, format, channels, std::move(pcm));
+}
+
 AudioClipPtr AudioClips::Get(std::string_view name) {
   auto& cache = Cache();
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   std::string key(name);
-  AudioClipPtr clip = LoadFile(AssetPath("sounds/" + key + ".wav"), key);
+  // Builds that download their data (the web's) ship the sounds compressed.
+  std::error_code ec;
+  auto wav = AssetPath("sounds/" + key + ".wav"), ogg = AssetPath("sounds/" + key + ".ogg");
+  AudioClipPtr clip = !std::filesystem::exists(wav, ec) && std::filesystem::exists(ogg, ec)
+                          ? LoadCompressed(ogg, key)
+                          : LoadFile(wav, key);
   cache.emplace(std::move(key), clip);
   return clip;
 }

@@ -54,6 +54,8 @@ class AudioClips {
   static AudioClipPtr Get(std::string_view name);
   // Reads one WAV file, uncached; null (and a log line) when it cannot be read.
   static AudioClipPtr LoadFile(const std::filesystem::path& file, std::string name);
+  // An Ogg Vorbis file, decoded whole into the open mixer's format (null without a mixer).
+  static AudioClipPtr LoadCompressed(const std::filesystem::path& file, std::string name);
   static void Clear();
 };
 

@@ -46,6 +46,8 @@ void QuitSubsystem(Uint32 flag, bool* owned) {
 
 }  // namespace
 
+int HapticPulseMilliseconds(HapticType type) { return PulseFor(type).milliseconds; }
+
 const char* HapticTypeName(HapticType type) {
   switch (type) {
     case HapticType::Selection: return "Selection";

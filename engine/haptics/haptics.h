@@ -25,6 +25,8 @@ enum class HapticType {
 };
 
 const char* HapticTypeName(HapticType type);
+// How long the one pulse that stands for a typed haptic lasts, on devices without a haptic engine.
+int HapticPulseMilliseconds(HapticType type);
 
 // What one device can do. Calls arrive already checked (amplitude 1..255, duration > 0).
 class HapticsBackend {

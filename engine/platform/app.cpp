@@ -157,14 +157,7 @@ int DesktopApp::Open(const AppOptions& options, const GameSetup& setup) {
   render_ = std::make_unique<RenderSystem>(sdlRenderer_);
   render_->AddDebugLines([](const DebugLineSink& sink) { Physics2D::ForEachDebugLine(sink); });
   // A machine without motion sensors of its own gets the simulated device.
-  StartEngine(options, setup, [&](Engine& e) -> std::unique_ptr<SensorSource> {
-    if (DesktopTiltSensors::DeviceHasMotionSensors()) {
-      auto sensors = std::make_unique<SdlSensors>();
-      sensors_ = sensors.get();
-      return sensors;
-    }
-    return std::make_unique<DesktopTiltSensors>(e.input());
-  });
+  StartEngine(options, setup, [&](Engine& e) { return MakeSensors(e); });
   FollowOutputSize();
   if (recorder_) KeepReplayOnCrash(recorder_.get());
   running_ = true;
@@ -174,6 +167,15 @@ int DesktopApp::Open(const AppOptions& options, const GameSetup& setup) {
   vsync_ = options.vsync;
   lastFrameTime_ = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   return 0;
+}
+
+std::unique_ptr<SensorSource> DesktopApp::MakeSensors(Engine& e) {
+  if (DesktopTiltSensors::DeviceHasMotionSensors()) {
+    auto sensors = std::make_unique<SdlSensors>();
+    sensors_ = sensors.get();
+    return sensors;
+  }
+  return std::make_unique<DesktopTiltSensors>(e.input());
 }
 
 bool DesktopApp::Frame() {

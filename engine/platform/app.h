@@ -96,6 +96,11 @@ class DesktopApp : public AppBase {
   // Window points to the engine's screen pixels, with the sizes of this moment.
   WindowMapping Mapping() const;
 
+ protected:
+  // The motion sensors of this machine: SDL's, or the simulated device when it has none.
+  virtual std::unique_ptr<SensorSource> MakeSensors(Engine& engine);
+  bool Running() const { return running_; }
+
  private:
   void HandleEvent(const SDL_Event& e);
   // F9: the recording of the last minute into the data folder.

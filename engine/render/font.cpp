@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "engine/core/log.h"
+#include "engine/render/assets.h"
 #include "engine/render/scene_art.h"
 
 namespace engine {
@@ -148,6 +149,17 @@ bool Init() {
   return true;
 }
 
+// A build that ships its own copies of the faces (the web's, cut down to the game's texts)
+// has them under fonts/ in the asset folder; elsewhere the system's are used.
+const std::string& FacePath(const char* systemPath) {
+  static std::map<std::string, std::string, std::less<>> resolved;
+  if (auto it = resolved.find(systemPath); it != resolved.end()) return it->second;
+  std::error_code ec;
+  auto bundled = AssetPath("fonts/" + std::filesystem::path(systemPath).filename().string());
+  std::string path = std::filesystem::is_regular_file(bundled, ec) ? bundled.string() : std::string(systemPath);
+  return resolved.emplace(systemPath, std::move(path)).first->second;
+}
+
 // slot 0 = Latin/Cyrillic/Vietnamese, 1 = CJK
 TTF_Font* Font(int slot, bool bold, int size) {
   auto& s = S();
@@ -157,11 +169,12 @@ TTF_Font* Font(int slot, bool bold, int size) {
     it->second.lastUse = ++s.useClock;
     return it->second.font;
   }
-  const char* path = slot == 0 ? (bold ? kLatinBold[0] : kLatinRegular[0]) : (bold ? kCjkBold[0] : kCjkRegular[0]);
+  const std::string& path =
+      FacePath(slot == 0 ? (bold ? kLatinBold[0] : kLatinRegular[0]) : (bold ? kCjkBold[0] : kCjkRegular[0]));
   long index = slot == 0 ? 0 : s.cjkIndex;
-  TTF_Font* f = TTF_OpenFontIndex(path, size, index);
-  if (!f && bold) f = TTF_OpenFontIndex(slot == 0 ? kLatinRegular[0] : kCjkRegular[0], size, index);
-  if (!f) LogError(std::string("cannot open font ") + path + ": " + TTF_GetError());
+  TTF_Font* f = TTF_OpenFontIndex(path.c_str(), size, index);
+  if (!f && bold) f = TTF_OpenFontIndex(FacePath(slot == 0 ? kLatinRegular[0] : kCjkRegular[0]).c_str(), size, index);
+  if (!f) LogError("cannot open font " + path + ": " + TTF_GetError());
   if (f) s.metrics[key] = {TTF_FontAscent(f), TTF_FontDescent(f)};
   s.open[key] = {f, ++s.useClock};
   return f;

@@ -74,7 +74,16 @@ pid_t TemporaryOwner(std::string_view entry, std::string_view name) {
 
 bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
+std::function<void(const std::filesystem::path&)>& WrittenHook() {
+  static std::function<void(const std::filesystem::path&)> hook;
+  return hook;
+}
+
 }  // namespace
+
+void SetSavedFileWrittenHook(std::function<void(const std::filesystem::path&)> hook) {
+  WrittenHook() = std::move(hook);
+}
 
 SavedFileRead ReadSavedFile(const std::filesystem::path& path, std::size_t maxBytes) {
   // Look before opening: opening a FIFO for reading waits for a writer, and opening a device
@@ -159,6 +168,7 @@ bool WriteSavedFile(const std::filesystem::path& path, std::span<const std::uint
   dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir.fd >= 0) ::fsync(dir.fd);
   NoteSavedFileWritten(path, bytes);
+  if (auto& hook = WrittenHook()) hook(path);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,10 @@ SavedFileRead ReadSavedFile(const std::filesystem::path& path,
 // disk, then renames it over `path`, so the old content stays whole until the new one is.
 // Logs and returns false on failure.
 bool WriteSavedFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// Called after each file written whole: a platform whose files live in memory until copied to
+// lasting storage (a browser's) copies them there. Null stops it.
+void SetSavedFileWrittenHook(std::function<void(const std::filesystem::path&)> hook);
 
 // A temporary of `path` left behind by a save that never finished: its process is gone, or it
 // is older than any save takes. Temporaries of live processes are left alone.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/input/input.h"
 #include "game/Helpers/LoggerHelper.h"

@@ -1,5 +1,7 @@
 #include "game/CutScenes/Story.h"
 
+#include "engine/input/input.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -75,6 +77,11 @@ std::vector<std::string> Story::GetWorld8() const {
 }
 
 void Story::CustomStart() {
+  // A browser reports its motion sensors only once they are allowed, at the earliest on the
+  // first tap: a gyroscope found since the menu looked counts from here on.
+  if (SoundManager* sm = SoundManager::Instance.Get();
+      sm && !sm->HasGyroscope && engine::Input::Sensors().Reading().hasGyroscope)
+    sm->HasGyroscope = true;
   ApplyNoGyroscopeRule();
   HandleBackButton(Back.Get(), LeftBorder.Get(), TopBorder.Get());
   HandleButtons();
