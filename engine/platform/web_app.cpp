@@ -15,6 +15,9 @@
 #include "engine/render/camera.h"
 #include "engine/storage/saved_file.h"
 
+// EM_ASM blocks name their arguments $0, $1...: JavaScript, not C++ identifiers.
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+
 namespace engine {
 
 namespace {

@@ -26,7 +26,7 @@ class SpriteRenderer;
 namespace game {
 
 class LevelManagement2;
-struct Level;
+class Level;
 
 class BaseLevelController : public BaseController, public engine::ScreenFitListener {
  public:

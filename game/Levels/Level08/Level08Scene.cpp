@@ -17,7 +17,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 // The hedge strip is long enough for the widest screen and turned to face the lawn on each edge.
-constexpr float kHedgeLength = 26, kHedgeHeight = 0.5f;
 constexpr float kHedgeInward = 0.2f;  // its centre, from the screen's edge
 // Where the leaves are thick enough to stop a snake, from the screen's edge.
 constexpr float kWallInward = 0.3f;
