@@ -1,0 +1,20 @@
+#pragma once
+// Where the meadow the four views look at lies. It is far from the screen camera, which shows
+// only the timer bars and the menu button over the views.
+#include "engine/core/math.h"
+
+namespace game::level37 {
+
+inline constexpr engine::Vec2 kMeadow{0, 50};
+// Fruit are placed in this box, above the grass.
+inline constexpr engine::Vec2 kLeftBottom{-3.3f, 49.9f};
+inline constexpr engine::Vec2 kRightTop{3.3f, 52.0f};
+inline constexpr float kGroundTop = 48.4f;
+// What every view shows at least, whatever the screen's shape: the fruit box with room for the
+// largest fruit, and the grass they land on.
+inline constexpr engine::Vec2 kViewCentre{0, 50.25f};
+inline constexpr engine::Vec2 kViewDesign{8.6f, 5.0f};
+// A thin dark line between the views (a fraction of the screen).
+inline constexpr float kGap = 0.006f;
+
+}  // namespace game::level37
