@@ -228,4 +228,26 @@ TEST(Level37Rules, AFruitDestroyedBeforeItsTurnTakesItsTweensWithIt) {
   EXPECT_EQ(log.Errors(), 0);
 }
 
+// Both looks of the odd fruit stand in one spot, each seen in its own views: the odd one falling
+// later must not land on the other one.
+TEST(Level37Rules, TheTwoLooksOfOneFruitFallThroughEachOther) {
+  Game g("Easy", 9);
+  auto look = [&](const char* layer, float after) {
+    SceneObject* o = engine::Engine::Get().Clone(*g.level->Items[0], {5.5f, 49.5f, 0});
+    o->SetActive(true);
+    o->SetLayer(Layer(layer));
+    engine::Tween::Sequence(o).AppendInterval(after).Append(g.level->FallingAppleSequence(o));
+    return engine::Ref<SceneObject>(o);
+  };
+  auto ordinary = look("difference1", 0);
+  auto odd = look("difference3", 0.3f);
+  g.h.StepSeconds(2);
+  ASSERT_TRUE(ordinary && odd);
+  ASSERT_NE(ordinary->GetComponent<engine::Rigidbody2D>(), nullptr);
+  Vec3 a = ordinary->transform().Position(), b = odd->transform().Position();
+  EXPECT_NEAR(a.x, b.x, 0.02f);
+  EXPECT_NEAR(a.y, b.y, 0.02f);
+  EXPECT_LT(a.y, 49.2f) << "they fell";
+}
+
 }  // namespace
