@@ -65,6 +65,27 @@ TEST(Level37Rules, OnEveryShapeEachViewShowsTheWholeFruitBoxAndTakesItsOwnTaps) 
     // The screen camera shows neither look (it draws the bars and the menu over the views).
     EXPECT_FALSE(Camera::Main()->Draws(Layer("difference1")));
     EXPECT_FALSE(Camera::Main()->Draws(Layer("difference3")));
+
+    // What lies over a view must not hide a fruit there that the other views show.
+    g.h.StepSeconds(1.5f);
+    ASSERT_TRUE(g.level->_menuObject);
+    std::vector<engine::SpriteRenderer*> over{g.level->_menuObject->GetComponentInChildren<engine::SpriteRenderer>()};
+    for (const auto& bar : {g.level->BlockCanvas1, g.level->BlockCanvas2, g.level->BlockCanvas3, g.level->BlockCanvas4})
+      over.push_back(bar->GetComponentInChildren<engine::SpriteRenderer>());
+    for (engine::SpriteRenderer* sprite : over) {
+      ASSERT_NE(sprite, nullptr);
+      SCOPED_TRACE(sprite->sceneObject().Name());
+      engine::Bounds b = sprite->WorldBounds();
+      engine::Vec2 lo = g.h.App().WorldToScreen(b.Min()), hi = g.h.App().WorldToScreen(b.Max());
+      Camera* under = Camera::AtScreenPoint((lo + hi) * 0.5f, Layer("difference1"));
+      if (!under) under = Camera::AtScreenPoint((lo + hi) * 0.5f, Layer("difference3"));
+      ASSERT_NE(under, nullptr);
+      Vec3 a = under->ScreenToWorldPoint({lo.x, lo.y, 0}), z = under->ScreenToWorldPoint({hi.x, hi.y, 0});
+      const float fruit = 0.6f;
+      bool apart = z.x < level37::kLeftBottom.x - fruit || a.x > level37::kRightTop.x + fruit ||
+                   z.y < level37::kLeftBottom.y - fruit || a.y > level37::kRightTop.y + fruit;
+      EXPECT_TRUE(apart) << "covers the fruit box in " << under->sceneObject().Name();
+    }
   }
 }
 

@@ -11,9 +11,11 @@ inline constexpr engine::Vec2 kLeftBottom{-3.3f, 49.9f};
 inline constexpr engine::Vec2 kRightTop{3.3f, 52.0f};
 inline constexpr float kGroundTop = 48.4f;
 // What every view shows at least, whatever the screen's shape: the fruit box with room for the
-// largest fruit, and the grass they land on.
-inline constexpr engine::Vec2 kViewCentre{0, 50.25f};
-inline constexpr engine::Vec2 kViewDesign{8.6f, 5.0f};
+// largest fruit, the grass they land on, and a strip of sky at the top and on the right that no
+// fruit reaches. The menu button and the timer bars lie over those strips in the views under
+// them, so they never hide a fruit in one view that the other views show.
+inline constexpr engine::Vec2 kViewCentre{0.7f, 50.55f};
+inline constexpr engine::Vec2 kViewDesign{10.0f, 5.6f};
 // A thin dark line between the views (a fraction of the screen).
 inline constexpr float kGap = 0.006f;
 
