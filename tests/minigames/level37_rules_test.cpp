@@ -53,6 +53,12 @@ TEST(Level37Rules, OnEveryShapeEachViewShowsTheWholeFruitBoxAndTakesItsOwnTaps) 
       EXPECT_GE(c.x + hw, level37::kRightTop.x + fruit);
       EXPECT_GE(c.y + hh, level37::kRightTop.y + fruit);
       EXPECT_LE(c.y - hh, level37::kGroundTop - 0.2f);
+      // The meadow fills the view to its edges.
+      engine::Bounds meadow = engine::Find("Meadow")->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+      EXPECT_LE(meadow.Min().x, c.x - hw);
+      EXPECT_GE(meadow.Max().x, c.x + hw);
+      EXPECT_LE(meadow.Min().y, c.y - hh);
+      EXPECT_GE(meadow.Max().y, c.y + hh);
       // A quarter of the screen; a tap in it reaches its own button only.
       engine::Rect r = v->PixelRect();
       EXPECT_GT(r.w, s.w * 0.45f);

@@ -44,7 +44,8 @@ engine::Camera* MakeView(int index, engine::Rect viewport) {
   auto* camera = o->AddComponent<engine::Camera>();
   camera->SetViewport(viewport);
   camera->SetDepth(static_cast<float>(index));
-  camera->SetBackgroundColor(Color::Hex(0x8FD3F4));
+  // The meadow covers the whole view: no clear of its own (a fill costs as much as the meadow).
+  camera->SetClearsBackground(false);
   camera->SetCullingMask(SharedMask());
   auto* fit = o->AddComponent<Level37ViewFit>();
   fit->centre = kViewCentre;
