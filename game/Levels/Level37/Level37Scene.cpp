@@ -14,6 +14,7 @@
 #include "game/Levels/Kit/ObjectDef.h"
 #include "game/Levels/Level37/Level37Controller.h"
 #include "game/Levels/Level37/Level37Layout.h"
+#include "game/Levels/Level37/Level37MeadowWindow.h"
 #include "game/Levels/Level37/Level37ViewFit.h"
 
 namespace game {
@@ -116,8 +117,13 @@ void BuildScene() {
     c->Canvas.emplace_back(MakeViewCanvas(i++, camera));
 
   // The meadow every view shows.
-  MakeObject({.name = "Meadow", .position = {kViewCentre.x, kViewCentre.y, 10}, .sprite = "Levels/Level37/meadow",
-              .sortingLayer = "Background"});
+  SceneObject* meadow = MakeObject({.name = "Meadow", .position = {kViewCentre.x, kViewCentre.y, 10},
+                                    .sprite = "Levels/Level37/meadow", .sortingLayer = "Background"});
+  auto* window = meadow->AddComponent<Level37MeadowWindow>();
+  window->view = c->Camera1;
+  window->picture = meadow->GetComponent<engine::SpriteRenderer>()->GetSprite();
+  window->centre = kViewCentre;
+  window->Refresh();
   MakeObject({.name = "Ground", .position = {kMeadow.x, kGroundTop - 1, 0}, .layer = "Ground", .collider = Fit::Box,
               .colliderSize = {16, 2}, .body = Body::Static});
   // Out of every view's sight, so a fruit that rolls far stays on the grass.
