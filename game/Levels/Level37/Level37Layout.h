@@ -7,8 +7,8 @@ namespace game::level37 {
 
 inline constexpr engine::Vec2 kMeadow{0, 50};
 // Fruit are placed in this box, above the grass.
-inline constexpr engine::Vec2 kLeftBottom{-3.3f, 49.9f};
-inline constexpr engine::Vec2 kRightTop{3.3f, 52.0f};
+inline constexpr engine::Vec2 kLeftBottom{-3.6f, 49.5f};
+inline constexpr engine::Vec2 kRightTop{3.5f, 52.3f};
 inline constexpr float kGroundTop = 48.4f;
 // What every view shows at least, whatever the screen's shape: the fruit box with room for the
 // largest fruit, the grass they land on, and a strip of sky at the top and on the right that no
