@@ -27,6 +27,9 @@ constexpr IgnoredPair kIgnoredPairs[] = {
     {"Player", "ObjectCanOverlap"},  // the three segments right behind it.
     // The two looks of one fruit, each seen in its own views, stand in the same spot.
     {"difference1", "difference3"},
+    // Bad things never knock each other out: enemy planes fly in formations close enough to
+    // touch, and a hazard is there for the player, not for the other hazards.
+    {"Bad", "Bad"},
 };
 
 void ApplyCollisionMatrix() {

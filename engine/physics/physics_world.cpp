@@ -417,7 +417,10 @@ void PhysicsWorld::WriteBack() {
     if (!rb->body_ || rb->body_->GetType() == b2_staticBody) continue;
     b2Vec2 p = rb->body_->GetPosition();
     float a = rb->body_->GetAngle();
-    if (V2(p) == rb->syncedPosition_ && a == rb->syncedAngle_) continue;
+    const bool moved = V2(p) != rb->syncedPosition_ || a != rb->syncedAngle_;
+    // A dynamic child that kept still may still be carried off by its parent's write-back.
+    const bool child = rb->transform().Parent() != nullptr;
+    if (!moved && !(child && rb->body_->GetType() == b2_dynamicBody)) continue;
     int depth = 0;
     for (Transform* t = rb->transform().Parent(); t; t = t->Parent()) ++depth;
     nested |= depth > 0;
@@ -429,9 +432,13 @@ void PhysicsWorld::WriteBack() {
     Transform& t = rb->transform();
     b2Vec2 p = rb->body_->GetPosition();
     float a = rb->body_->GetAngle();
+    const bool moved = V2(p) != rb->syncedPosition_ || a != rb->syncedAngle_;
+    // Sync left every body's version seen: only a parent written back just now changes it.
+    const bool carried = t.Version() != rb->seenVersion_;
+    if (!moved && !carried) continue;
     if (!t.Parent()) t.SetLocalPosition({p.x, p.y, t.LocalPosition().z});
     else t.SetPosition({p.x, p.y, t.Position().z});
-    if (a != rb->syncedAngle_) {
+    if (a != rb->syncedAngle_ || carried) {
       Quat q = t.Parent() ? t.Rotation() : t.LocalRotation();
       if (!t.Parent() && std::abs(q.x) < 1e-6f && std::abs(q.y) < 1e-6f) {
         // The usual case, a plain turn about z: set it outright.
@@ -454,9 +461,22 @@ void PhysicsWorld::FixedStep(float dt) {
     return;
   }
   Sync();
-  for (Rigidbody2D* rb : bodies_)
+  std::vector<Rigidbody2D*> turning;
+  for (Rigidbody2D* rb : bodies_) {
     if (rb->body_) rb->preStepVelocity_ = V2(rb->body_->GetLinearVelocity());
+    if (!rb->moveRotation_) continue;
+    // MoveRotation: the angular velocity that ends this step on the angle, the short way.
+    const float target = *rb->moveRotation_;
+    rb->moveRotation_.reset();
+    if (!rb->body_ || rb->body_->GetType() != b2_kinematicBody) continue;
+    const float turn = std::remainder(target - rb->body_->GetAngle(), 2 * kPi);
+    rb->angularVelocityBeforeMove_ = rb->body_->GetAngularVelocity();
+    rb->body_->SetAngularVelocity(turn / dt);
+    turning.push_back(rb);
+  }
   world_.Step(dt, 8, 3);
+  for (Rigidbody2D* rb : turning)
+    if (rb->body_) rb->body_->SetAngularVelocity(rb->angularVelocityBeforeMove_);
   WriteBack();
   CollectContacts();
   Dispatch();

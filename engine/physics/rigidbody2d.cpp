@@ -93,6 +93,19 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   else angularVelocity_ = degreesPerSecond;
 }
 
+void Rigidbody2D::MoveRotation(float degrees) {
+  if (!Finite(degrees)) {
+    Refuse(*this, "rotation", degrees);
+    return;
+  }
+  if (body_ && type_ == RigidbodyType2D::Kinematic) {
+    moveRotation_ = degrees * kDeg2Rad;
+    return;
+  }
+  moveRotation_.reset();
+  transform().SetRotation(Quat::AngleAxis(degrees, {0, 0, 1}));
+}
+
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
   if (!Finite(force)) {
     Refuse(*this, "force", force);

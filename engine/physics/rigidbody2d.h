@@ -37,6 +37,13 @@ class Rigidbody2D : public Component {
   // Degrees per second, counter-clockwise; always 0 while rotation is frozen.
   float AngularVelocity() const;
   void SetAngularVelocity(float degreesPerSecond);
+  // Kinematic bodies: turns to `degrees` (counter-clockwise, about world z) during the next
+  // fixed step, the short way, with the angular velocity that takes it there, so that dynamic
+  // bodies lying on it are carried along by their contacts instead of being pushed out as by a
+  // teleport; then it turns on at its own angular velocity again. Box2D turns a body at most a
+  // quarter turn a step. Other body types, and a body not simulated yet, turn at once, as if
+  // the transform's rotation were set. The last call before a step counts.
+  void MoveRotation(float degrees);
   // At the centre of mass. A force acts during the next step only; an impulse changes the
   // velocity at once. Ignored by kinematic and static bodies.
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
@@ -87,6 +94,8 @@ class Rigidbody2D : public Component {
   float angularVelocity_ = 0;
   Vec2 pendingForce_;
   Vec2 pendingImpulse_;
+  std::optional<float> moveRotation_;  // radians, until the next step
+  float angularVelocityBeforeMove_ = 0;  // radians a second, given back after the step
   // Mirror bookkeeping.
   uint64_t seenVersion_ = 0;
   uint64_t writtenVersion_ = 0;

@@ -132,6 +132,9 @@ class BaseLevelController : public BaseController, public engine::ScreenFitListe
   SceneObject* PauseControlAt(Vec3 touchPosition) const;
   void DeliverTap(TapTarget& target, TouchPhase phase, int finger, Vec3 touchPosition, bool over);
   void PlaceMenuButton(engine::SpriteRenderer* sprite);
+  // The menu and pause buttons are sized in world units for a view 10 units tall; a scene that
+  // shows more (or less) scales them so they keep their size on the screen.
+  static float ButtonScaleForView();
 
   std::string levelName_;
   std::string chosenVariant_;

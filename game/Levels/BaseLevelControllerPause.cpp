@@ -1,4 +1,5 @@
 // The menu button, the pause overlay and the screen borders of every mini-game.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -12,6 +13,8 @@
 #include "engine/tween/tween.h"
 #include "game/Helpers/LoggerHelper.h"
 #include "game/Levels/BaseLevelController.h"
+
+#include <algorithm>
 #include "game/Levels/Kit/TapTarget.h"
 #include "game/Models/SoundManager.h"
 
@@ -53,9 +56,17 @@ SceneObject* BaseLevelController::InstantiateMenuWithFade(const std::string& tem
   return button;
 }
 
+float BaseLevelController::ButtonScaleForView() {
+  constexpr float kReferenceHalfHeight = 5;
+  engine::Camera* cam = engine::Camera::Main();
+  if (!cam) return 1;
+  return std::clamp(cam->OrthographicSize() / kReferenceHalfHeight, 0.5f, 3.0f);
+}
+
 void BaseLevelController::PlaceMenuButton(engine::SpriteRenderer* sprite) {
   SceneObject* button = _menuObject.Get();
   if (!button) return;
+  button->transform().SetLocalScale(button->transform().LocalScale() * ButtonScaleForView());
   if (SceneObject* def = engine::Find("defaultPosition")) {
     button->transform().SetPosition(def->transform().Position());
   } else if (_borderRight && _borderTop && _borderBottom) {
@@ -203,12 +214,15 @@ void BaseLevelController::ShowPause() {
     Tween::Scale(&menu->sceneObject(), Vec3{w, h, menu->LocalScale().z}, 0.3f).SetUpdate(engine::UpdateTime::Real);
   }
   Vec3 at = overlay->transform().Position();
-  if (SceneObject* house = engine::Instantiate("Options/houseButton", at - Vec3{3, 0, 0})) {
+  const float k = ButtonScaleForView();
+  if (SceneObject* house = engine::Instantiate("Options/houseButton", at - Vec3{3 * k, 0, 0})) {
     house->SetName(HouseButtonName);
+    house->transform().SetLocalScale(house->transform().LocalScale() * k);
     house->transform().SetParent(&overlay->transform(), true);
   }
-  if (SceneObject* play = engine::Instantiate("Options/playButton", at + Vec3{3, 0, 0})) {
+  if (SceneObject* play = engine::Instantiate("Options/playButton", at + Vec3{3 * k, 0, 0})) {
     play->SetName(PlayButtonName);
+    play->transform().SetLocalScale(play->transform().LocalScale() * k);
     play->transform().SetParent(&overlay->transform(), true);
   }
 }

@@ -1,6 +1,7 @@
 #include "game/Levels/LevelScenes.h"
 
 #include "game/Levels/Level01/Level01Scene.h"
+#include "game/Levels/Level02/Level02Scene.h"
 #include "game/Levels/Level03/Level03Scene.h"
 #include "game/Levels/Level05/Level05Scene.h"
 #include "game/Levels/Level07/Level07Scene.h"
@@ -8,13 +9,19 @@
 #include "game/Levels/Level12/Level12Scene.h"
 #include "game/Levels/Level15/Level15Scene.h"
 #include "game/Levels/Level16/Level16Scene.h"
+#include "game/Levels/Level18/Level18Scene.h"
+#include "game/Levels/Level20/Level20Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
+#include "game/Levels/Level27/Level27Scene.h"
+#include "game/Levels/Level28/Level28Scene.h"
 #include "game/Levels/Level29/Level29Scene.h"
 #include "game/Levels/Level31/Level31Scene.h"
 #include "game/Levels/Level32/Level32Scene.h"
 #include "game/Levels/Level37/Level37Scene.h"
+#include "game/Levels/Level45/Level45Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
 #include "game/Levels/Level49/Level49Scene.h"
+#include "game/Levels/Level52/Level52Scene.h"
 
 namespace game {
 
@@ -22,6 +29,7 @@ namespace {
 // One line per mini-game, in level order.
 constexpr MiniGameEntry kMiniGames[] = {
     {"Level01", RegisterLevel01},
+    {"Level02", RegisterLevel02},
     {"Level03", RegisterLevel03},
     {"Level05", RegisterLevel05},
     {"Level07", RegisterLevel07},
@@ -29,13 +37,19 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level12", RegisterLevel12},
     {"Level15", RegisterLevel15},
     {"Level16", RegisterLevel16},
+    {"Level18", RegisterLevel18},
+    {"Level20", RegisterLevel20},
     {"Level21", RegisterLevel21},
+    {"Level27", RegisterLevel27},
+    {"Level28", RegisterLevel28},
     {"Level29", RegisterLevel29},
     {"Level31", RegisterLevel31},
     {"Level32", RegisterLevel32},
     {"Level37", RegisterLevel37},
+    {"Level45", RegisterLevel45},
     {"Level48", RegisterLevel48},
     {"Level49", RegisterLevel49},
+    {"Level52", RegisterLevel52},
 };
 }  // namespace
 

@@ -144,10 +144,10 @@ TEST_F(LoaderTest, MissingSceneLogsAndReturnsToTheStoryHub) {
   EXPECT_EQ(Time::TimeScale(), 1);
 
   // The plain transition and a direct load fall back the same way.
-  LoaderScene::CreateTransition("Level02");
+  LoaderScene::CreateTransition(missing);
   app->Step(40);
   EXPECT_EQ(flow::ActiveScene(), "Story");
-  EXPECT_TRUE(log.Contains("'Level02' is not in the game"));
+  EXPECT_EQ(log.Count("'" + missing + "' is not in the game"), 2);
 }
 
 TEST_F(LoaderTest, PlainTransitionLoadsAtBlackAndClearsAfter) {

@@ -10,6 +10,7 @@
 #include "flow_fixture.h"
 #include "game/CutScenes/CutSceneTutorialTransition.h"
 #include "game/Levels/LevelManagement2.h"
+#include "game/Levels/LevelScenes.h"
 #include "game/Models/GameDataHelper.h"
 
 using namespace game;
@@ -108,12 +109,21 @@ TEST(WorldRun, ARunWhoseNextSceneIsMissingFallsBackToTheHub) {
 }
 
 TEST(WorldRun, StoryMiniGameNotBuiltYetSendsTheRunHome) {
-  auto app = StartRun([] { return LevelManagement2::CreateStarRun(true, 7, kEleven, "2", 3); }, {"Level01"});
+  // A mini-game of the story that has no scene yet, after one that is played.
+  std::string missing;
+  for (const std::string& scene : kEleven)
+    if (!game::FindMiniGame(scene)) {
+      missing = scene;
+      break;
+    }
+  if (missing.empty()) GTEST_SKIP() << "every mini-game of the list has its scene";
+  auto app = StartRun([&] { return LevelManagement2::CreateStarRun(true, 7, {"Level01", missing}, "2", 3); },
+                      {"Level01"});
   flow::LogCatcher log;
   flow::Played p = flow::PlayRun(*app, "W");
   EXPECT_EQ(p.games, std::vector<std::string>{"Level01"});
   EXPECT_EQ(p.end, "Story");
-  EXPECT_TRUE(log.Contains("'Level02' is not in the game"));
+  EXPECT_TRUE(log.Contains("'" + missing + "' is not in the game"));
   EXPECT_EQ(engine::Time::TimeScale(), 1);
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen_fit.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "framework_fixture.h"
@@ -136,6 +138,37 @@ TEST(PauseRules, TheMenuButtonComesAfterAFifthOfASecondInItsCorner) {
     EXPECT_NEAR(button->transform().Position().x, right - b.Size().x, 1e-3);
     EXPECT_NEAR(button->transform().Position().y, c.top ? edge - b.Size().y : edge + b.Size().y, 1e-3);
   }
+}
+
+// A scene that shows more of its world (a taller view) gets the same menu and pause buttons on
+// the screen as one that shows the usual ten units: they are not shrunk with the view.
+TEST(PauseRules, TheMenuAndPauseButtonsKeepTheirSizeOnTheScreenWhateverTheView) {
+  auto pixels = [](const char* name) {
+    engine::Ref<engine::SceneObject> o = engine::Find(name);
+    if (!o) return 0.0f;
+    return o->GetComponentInChildren<engine::SpriteRenderer>(true)->WorldBounds().Size().y *
+           engine::Camera::Main()->PixelsPerUnit();
+  };
+  float menu[2] = {}, house[2] = {};
+  const float heights[] = {10, 16};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE("a view " + std::to_string(heights[i]) + " units tall");
+    MiniGameHarness h(PauseScene());
+    auto* fit = engine::FindObjectOfType<engine::ScreenFit>();
+    ASSERT_NE(fit, nullptr);
+    fit->designHeight = heights[i];
+    fit->Fit();
+    h.Step(20);
+    EXPECT_NEAR(engine::Camera::Main()->OrthographicSize(), heights[i] / 2, 1e-3);
+    menu[i] = pixels("menuButton");
+    h.ControllerAs<PauseProbe>()->ShowPause();
+    h.Step();
+    house[i] = pixels(BaseLevelController::HouseButtonName);
+  }
+  EXPECT_GT(menu[0], 20);
+  EXPECT_NEAR(menu[1], menu[0], 1);
+  EXPECT_GT(house[0], 20);
+  EXPECT_NEAR(house[1], house[0], 1);
 }
 
 TEST(PauseRules, OnlyTheFirstScreenFitPlacesTheMiniGamesObjects) {

@@ -122,6 +122,10 @@ TEST_P(MiniGameContract, MenuButtonIsTappableWhereItIsDrawnAndPauses) {
   MiniGameHarness h(Options());
   h.StepSeconds(1.5f);
   if (h.Outcome()) GTEST_SKIP() << "ended by its own rules before the menu button was in place";
+  if (!h.Controller()->DisplayPause()) {
+    EXPECT_FALSE(h.Controller()->_menuObject) << "a menu button on a mini-game that shows none";
+    GTEST_SKIP() << "shows no menu button";
+  }
   bool onScreen = false;
   Vec3 centre = MenuButtonCentre(h, &onScreen);
   ASSERT_TRUE(h.Controller()->_menuObject) << "no menu button after 1.5 s";
@@ -150,8 +154,16 @@ TEST_P(MiniGameContract, HomeButtonReturnsToTheHub) {
   if (h.Outcome()) GTEST_SKIP() << "ended by its own rules before the menu button was in place";
   bool onScreen = false;
   Time::SetTimeScale(0.5f);
-  h.TapWorld(MenuButtonCentre(h, &onScreen));
-  h.Step(2);
+  if (h.Controller()->DisplayPause()) {
+    h.TapWorld(MenuButtonCentre(h, &onScreen));
+    h.Step(2);
+  } else {
+    // Without a menu button the pause is the Escape key's (a phone's back button).
+    h.Key(engine::Keys::Escape, true);
+    h.Step();
+    h.Key(engine::Keys::Escape, false);
+    h.Step();
+  }
   ASSERT_TRUE(h.Controller() && h.Controller()->IsPause());
   TapNamed(h, BaseLevelController::HouseButtonName);
   h.Step(3);

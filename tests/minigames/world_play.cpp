@@ -5,6 +5,7 @@
 #include "game/CutScenes/Tutorial/HelpTilt.h"
 #include "game/Levels/LevelManagement2.h"
 #include "pilots.h"
+#include "steering.h"
 #include "tests/flow/flow_fixture.h"
 
 using namespace game;
@@ -48,6 +49,13 @@ WorldPlayed PlayWorld(engine::HeadlessApp& app) {
     app.Step();
     const std::string now = flow::ActiveScene();
     if (now != previous) {
+      // Between mini-games a person lets go of the keys and holds the phone still and level:
+      // what one game's player held must not steer the next.
+      for (engine::Key k : {engine::Keys::A, engine::Keys::D, engine::Keys::Q, engine::Keys::Left, engine::Keys::Right})
+        app.Key(k, false);
+      engine::SensorReading& s = app.Sensors().Mutable();
+      s.rotationRate = {};
+      s.acceleration = s.gravity = steering::Gravity(0);
       if (flow::IsMiniGame(now)) {
         out.games.push_back(now);
         pilot = pilots::WinnerFor(now);

@@ -423,4 +423,25 @@ std::vector<float> flap() {
   return buf;
 }
 
+// PlaneEngine: the drone of a small propeller plane, a buzzing "brrrr" of blade passes over a
+// low engine note; one second that loops without a seam (whole cycles, silent at the ends).
+std::vector<float> planeEngine() {
+  constexpr double kSeconds = 1.0;
+  constexpr double kBladePasses = 22;  // per second, a whole number per clip
+  auto buf = make(kSeconds);
+  Osc engine, second, passes;
+  Svf tone;
+  tone.setup(900.0, 0.8);
+  for (std::size_t i = 0; i < buf.size(); ++i) {
+    engine.step(88.0);
+    second.step(176.0);
+    passes.step(kBladePasses);
+    // Each pass of a blade swells and dies away, down to silence between passes.
+    double pass = std::pow(std::sin(kPi * passes.phase()), 1.4);
+    double v = tone.low(0.7 * engine.saw() + 0.3 * second.pulse(0.3));
+    buf[i] = static_cast<float>(pass * v);
+  }
+  return buf;
+}
+
 } // namespace sfx::effects

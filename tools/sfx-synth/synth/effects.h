@@ -21,5 +21,6 @@ std::vector<float> victory();
 std::vector<float> defeat();
 std::vector<float> tractorBeam();
 std::vector<float> flap();
+std::vector<float> planeEngine();
 
 } // namespace sfx::effects
