@@ -46,7 +46,9 @@ TEST(Level37Play, EachVariantIsWonByTappingTheOddViewAndLostByTappingAnother) {
         EXPECT_NEAR(ok.g, right ? 0.8f : 0.2f, 0.02f);
         EXPECT_NEAR(ok.a, 0.4f, 0.02f);
         EXPECT_NEAR(notOk.a, right ? 0 : 0.4f, 0.02f);
-        if (!right) EXPECT_EQ(g.level->NotOk->sceneObject().Layer(), engine::Layers::NameToLayer("difference1"));
+        if (!right) {
+          EXPECT_EQ(g.level->NotOk->sceneObject().Layer(), engine::Layers::NameToLayer("difference1"));
+        }
       }
     }
   }

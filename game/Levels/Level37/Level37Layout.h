@@ -16,6 +16,9 @@ inline constexpr float kGroundTop = 48.4f;
 // them, so they never hide a fruit in one view that the other views show.
 inline constexpr engine::Vec2 kViewCentre{0.7f, 50.55f};
 inline constexpr engine::Vec2 kViewDesign{10.0f, 5.6f};
+// The centre of the meadow picture (1600 x 1000 px): more sky above the views' design area, for
+// the taller views of squarer screens.
+inline constexpr engine::Vec2 kMeadowCentre{0.7f, 51.55f};
 // A thin dark line between the views (a fraction of the screen).
 inline constexpr float kGap = 0.006f;
 

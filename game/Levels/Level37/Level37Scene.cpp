@@ -117,12 +117,12 @@ void BuildScene() {
     c->Canvas.emplace_back(MakeViewCanvas(i++, camera));
 
   // The meadow every view shows.
-  SceneObject* meadow = MakeObject({.name = "Meadow", .position = {kViewCentre.x, kViewCentre.y, 10},
+  SceneObject* meadow = MakeObject({.name = "Meadow", .position = {kMeadowCentre.x, kMeadowCentre.y, 10},
                                     .sprite = "Levels/Level37/meadow", .sortingLayer = "Background"});
   auto* window = meadow->AddComponent<Level37MeadowWindow>();
   window->view = c->Camera1;
   window->picture = meadow->GetComponent<engine::SpriteRenderer>()->GetSprite();
-  window->centre = kViewCentre;
+  window->centre = kMeadowCentre;
   window->Refresh();
   MakeObject({.name = "Ground", .position = {kMeadow.x, kGroundTop - 1, 0}, .layer = "Ground", .collider = Fit::Box,
               .colliderSize = {16, 2}, .body = Body::Static});

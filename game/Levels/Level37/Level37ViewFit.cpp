@@ -12,9 +12,10 @@ void Level37ViewFit::Fit() {
   if (!camera) return;
   float aspect = camera->Aspect();
   if (aspect <= 0) return;
-  camera->SetOrthographicSize(std::max(design.y / 2, design.x / (2 * aspect)));
+  const float half = std::max(design.y / 2, design.x / (2 * aspect));
+  camera->SetOrthographicSize(half);
   engine::Vec3 p = transform().Position();
-  transform().SetPosition({centre.x, centre.y, p.z});
+  transform().SetPosition({centre.x, centre.y - design.y / 2 + half, p.z});
 }
 
 std::unique_ptr<engine::Component> Level37ViewFit::Clone() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps one view of a split screen showing a whole design area, whatever the shape of its
-// viewport: the camera stands on the area's centre and shows at least its width and height.
+// viewport: at least its width and height, centred across and standing on its bottom edge, so a
+// taller view shows more sky rather than more ground.
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 
