@@ -25,6 +25,8 @@ constexpr IgnoredPair kIgnoredPairs[] = {
     // The snake's head ("Player") runs over its freshly laid segments; only "Bad" ones stop it.
     {"Player", "Ignore Raycast"},    // the stack of segments it starts on;
     {"Player", "ObjectCanOverlap"},  // the three segments right behind it.
+    // The two looks of one fruit, each seen in its own views, stand in the same spot.
+    {"difference1", "difference3"},
     // Bad things never knock each other out: enemy planes fly in formations close enough to
     // touch, and a hazard is there for the player, not for the other hazards.
     {"Bad", "Bad"},
@@ -55,6 +57,9 @@ void ApplyProjectSettings() {
   Layers::Define(18, "Limitation");
   Layers::Define(19, "CanHitOverlap");
   Layers::Define(20, "CanPlayerOverlap");
+  // What only some views of a split screen show: the ordinary views, the odd one.
+  Layers::Define(21, "difference1");
+  Layers::Define(22, "difference3");
   ApplyCollisionMatrix();
 
   engine::SortingLayers::Define("Background", -100);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,10 @@ class BaseLevelController : public BaseController, public engine::ScreenFitListe
   bool IsPause() const { return _isPause; }
   void ShowPause();
   void HidePause();
+  // Whether the pause owns the touches now: paused, or a finger that came down on the menu
+  // button (or on the pause's own buttons) is not yet lifted. The UI hears every touch too, so
+  // buttons of a mini-game ask this before they act.
+  bool PauseHasTheTouch() const { return _isPause || !_pauseFingers.empty(); }
   SceneObject* InstantiateMenuWithFade(const std::string& templatePath, float time, engine::SpriteRenderer** spriteRenderer);
 
   // Forces the next creation to run this variant instead of drawing one (tests, tools).
@@ -137,6 +142,7 @@ class BaseLevelController : public BaseController, public engine::ScreenFitListe
   std::mutex _countLock;
   bool _timeIsUp = false;
   std::map<int, engine::Ref<TapTarget>> _tapsBegun;  // by finger
+  std::set<int> _pauseFingers;                        // fingers that came down on a pause control
   static inline std::string forcedVariant_;
 };
 

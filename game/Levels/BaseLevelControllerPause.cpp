@@ -133,6 +133,7 @@ SceneObject* BaseLevelController::PauseControlAt(Vec3 touchPosition) const {
 
 void BaseLevelController::HandleTouchBeginBase(int touchFingerId, Vec3 touchPosition) {
   if (SceneObject* control = PauseControlAt(touchPosition)) {
+    _pauseFingers.insert(touchFingerId);
     if (engine::EqualsIgnoreCase(control->Name(), PlayButtonName)) {
       HidePause();
     } else if (engine::EqualsIgnoreCase(control->Name(), HouseButtonName)) {
@@ -160,6 +161,8 @@ void BaseLevelController::HandleTouchBeginBase(int touchFingerId, Vec3 touchPosi
 void BaseLevelController::HandleTouch(int touchFingerId, Vec3 touchPosition, TouchPhase touchPhase) {
   BaseController::HandleTouch(touchFingerId, touchPosition, touchPhase);
   if (touchPhase != TouchPhase::Ended && touchPhase != TouchPhase::Canceled) return;
+  // After the UI has had this frame's lift: a click it made on the way out is still refused.
+  _pauseFingers.erase(touchFingerId);
   auto it = _tapsBegun.find(touchFingerId);
   if (it == _tapsBegun.end()) return;
   engine::Ref<TapTarget> target = it->second;

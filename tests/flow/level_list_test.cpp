@@ -7,6 +7,7 @@
 #include "game/Levels/LevelManagement/LevelDefinition.h"
 #include "game/Levels/LevelManagement/LevelManagement.h"
 #include "game/Levels/LevelManagement2.h"
+#include "game/Levels/LevelScenes.h"
 
 using namespace game;
 
@@ -66,10 +67,15 @@ TEST(LevelList, LevelNotBuiltYetReturnsToTheHub) {
   app->engine().RegisterScene("Story", flow::BuildLoaderProbe);
   app->Step(2);
   flow::LogCatcher log;
-  GridButton("Level37")->Click();
+  // Any listed level whose mini-game is not registered yet.
+  std::string missing;
+  for (const std::string& label : GridLabels())
+    if (label.rfind("Level", 0) == 0 && !FindMiniGame(label)) missing = label;
+  if (missing.empty()) GTEST_SKIP() << "every listed mini-game is built";
+  GridButton(missing)->Click();
   app->Step(2);
   EXPECT_EQ(flow::ActiveScene(), "Story");
-  EXPECT_TRUE(log.Contains("'Level37' is not in the game"));
+  EXPECT_TRUE(log.Contains("'" + missing + "' is not in the game"));
 }
 
 TEST(LevelDescription, WritesTheLivesLeft) {

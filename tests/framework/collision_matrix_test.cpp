@@ -36,7 +36,8 @@ TEST(LayerTable, EveryNamedLayerHasItsNumber) {
               {9, "Goal"},              {10, "Bad"},                 {11, "Player"},
               {12, "Object"},           {13, "Clouds"},              {14, "NPC"},
               {15, "ObjectCanOverlap"}, {16, "BadCannotHitNPC"},     {17, "BadCannotHitNPCTemp"},
-              {18, "Limitation"},       {19, "CanHitOverlap"},       {20, "CanPlayerOverlap"}};
+              {18, "Limitation"},       {19, "CanHitOverlap"},       {20, "CanPlayerOverlap"},
+              {21, "difference1"},      {22, "difference3"}};
   for (const Row& r : rows) {
     EXPECT_EQ(L(r.name), r.number) << r.name;
     EXPECT_EQ(Layers::LayerToName(r.number), r.name) << r.number;
@@ -76,6 +77,8 @@ const MatrixRow kMatrix[] = {
     {"Player", "CanPlayerOverlap", false, "the player may overlap those areas: a trigger contact"},
     {"Default", "ObjectCanOverlap", false, "the cow lands on its meadow"},
     {"Default", "Clouds", false, "the menu's clouds hit the sun"},
+    {"difference1", "difference3", true, "the two looks of one fruit stand in the same spot"},
+    {"difference1", "Ground", false, "a fruit seen in some views only still lands on the grass"},
 };
 
 TEST(CollisionMatrix, OnlyTheListedPairsAreIgnored) {
