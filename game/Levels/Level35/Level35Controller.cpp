@@ -165,23 +165,21 @@ void Level35Controller::Initialization() {
     engine::LogError("Level35: no variant set the counts; nothing to compare");
     return;
   }
-  int a = engine::Random().RangeInt(Min1, Max1);
-  if (MinDifference == 0 && !RandomHelper::GetRandomThird()) {
-    // stays 0: the one way to equal herds
-  } else if (MinDifference == 0) {
-    MinDifference = 1;
-  }
-  int d = MaxDifference > MinDifference ? engine::Random().RangeInt(MinDifference, MaxDifference) : MinDifference;
-  if (d < a && !RandomHelper::GetRandomBool()) d = -d;
-  if (RandomHelper::GetRandomBool()) {
-    _left = a;
-    _right = a + d;
-  } else {
-    _left = a + d;
-    _right = a;
-  }
+  Counts counts = DrawCounts(Min1, Max1, MinDifference, MaxDifference);
+  _left = counts.left;
+  _right = counts.right;
   for (int i = 0; i < _left; ++i) GenerateUnitLeft();
   for (int i = 0; i < _right; ++i) GenerateUnitRight();
+}
+
+Level35Controller::Counts Level35Controller::DrawCounts(int min1, int max1, int& minDifference, int maxDifference) {
+  int a = engine::Random().RangeInt(min1, max1);
+  // Equal herds only on a third of the games that allow them.
+  if (minDifference == 0 && RandomHelper::GetRandomThird()) minDifference = 1;
+  int d = engine::Random().RangeInt(minDifference, maxDifference);
+  if (d < a && !RandomHelper::GetRandomBool()) d = -d;
+  if (RandomHelper::GetRandomBool()) return {a, a + d};
+  return {a + d, a};
 }
 
 void Level35Controller::GenerateUnitLeft() {

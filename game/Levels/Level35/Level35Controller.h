@@ -51,6 +51,12 @@ class Level35Controller : public BaseLevelController {
   void HandleTouchBegin(int touchFingerId, Vec3 touchPosition) override;
 
   void Initialization();
+  struct Counts {
+    int left = 0, right = 0;
+  };
+  // The herds' sizes for a variant's bounds; `minDifference` becomes 1 unless the draw allows
+  // equal herds.
+  static Counts DrawCounts(int min1, int max1, int& minDifference, int maxDifference);
   void SetCounter();
   void GenerateUnitLeft();
   void GenerateUnitRight();
