@@ -3,7 +3,11 @@
 #include <cmath>
 #include <set>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider2d.h"
+#include "game/Models/SoundManager.h"
+#include "game/Testing/SoundTesting.h"
 #include "level35_fixture.h"
 
 using namespace l35;
@@ -94,6 +98,27 @@ TEST(Level35Play, TheCountNumbersEachHerdTopToBottomInItsColour) {
   for (auto& u : g.level->_lefts) lastY = std::min(lastY, -u->transform().Position().y);
   for (TextLabel* l : labels)
     if (l->Text() == "1" && l->transform().Position().x < 0) EXPECT_NEAR(-l->transform().Position().y, lastY, 1e-3);
+}
+
+TEST(Level35Play, EveryCountedUnitIsHeardAsItsNumberAppears) {
+  Game g("Hard1", 8);
+  SoundManager* sm = CreateSoundManagerObject()->GetComponent<SoundManager>();
+  std::vector<int16_t> blip(441, 8000);  // 10 ms: every hit starts afresh
+  ASSERT_TRUE(testkit::SilenceAllClipsBut(*sm, &SoundManager::Hit, engine::AudioClip::FromPcm16("blip", 44100, 1, blip)));
+  g.h.StepSeconds(2.5f);
+  g.Tap(g.Right());
+  int heard = 0;
+  bool was = false;
+  while (!g.h.Outcome() && engine::Time::TimeSinceLevelLoad() < 30) {
+    g.h.Step();
+    bool now = sm->EffectsSource->IsPlaying();
+    if (now && !was) {
+      ++heard;
+      EXPECT_EQ(g.CountLabels().size(), static_cast<size_t>(heard)) << "a hit for each new number";
+    }
+    was = now;
+  }
+  EXPECT_EQ(heard, g.level->_left + g.level->_right);
 }
 
 TEST(Level35Play, ATapDuringTheCountEndsAtOnceWithTheDecidedResult) {
