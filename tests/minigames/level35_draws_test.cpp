@@ -64,13 +64,30 @@ TEST(Level35Draws, TheSceneBuildsTheDrawnHerdsEachInItsHalf) {
       EXPECT_EQ(g.level->Max1, b.max1);
       EXPECT_EQ(static_cast<int>(engine::FindObjectsOfType<Unit35Controller>().size()),
                 g.level->_left + g.level->_right);
+      float left = g.level->GetBorderLeft()->transform().Position().x;
+      float right = g.level->GetBorderRight()->transform().Position().x;
+      float top = g.level->GetBorderTop()->transform().Position().y;
+      float bottom = g.level->GetBorderBottom()->transform().Position().y;
       float midL = g.level->MiddleLeftBorder->transform().Position().x;
+      float midR = g.level->MiddleRightBorder->transform().Position().x;
+      const float step = 0.1f;  // one frame of walking (or of a nudge) since they were placed
       for (auto& u : g.level->_lefts) {
-        EXPECT_LE(u->transform().Position().x, midL - 0.5f + 0.1f);
+        Vec3 p = u->transform().Position();
+        EXPECT_GE(p.x, left + 1 - step);
+        EXPECT_LE(p.x, midL - 0.5f + step);
+        EXPECT_GE(p.y, bottom + 1 - step);
+        EXPECT_LE(p.y, top - 0.5f + step);
         EXPECT_EQ(u->Position, Level35Controller::Position::Left);
         EXPECT_EQ(u->moveSpeed, 2);
       }
-      for (auto& u : g.level->_rights) EXPECT_EQ(u->Position, Level35Controller::Position::Right);
+      for (auto& u : g.level->_rights) {
+        Vec3 p = u->transform().Position();
+        EXPECT_GE(p.x, midR + 0.5f - step);
+        EXPECT_LE(p.x, right - 0.5f + step);
+        EXPECT_GE(p.y, bottom + 1 - step);
+        EXPECT_LE(p.y, top - 1 + step);
+        EXPECT_EQ(u->Position, Level35Controller::Position::Right);
+      }
       lefts.insert(g.level->_left);
     }
     EXPECT_GT(lefts.size(), 1u) << b.variant;
@@ -103,4 +120,56 @@ TEST(Level35Draws, UnitsPauseOneTimeInTenAndOtherwiseHeadAnywhere) {
   }
   EXPECT_NEAR(stops, draws / 10, draws / 40);
   for (int q : quadrants) EXPECT_GT(q, draws / 6);
+}
+
+TEST(Level35Draws, BumpsTurnAUnitAwayInTheDrawnWays) {
+  Game g("Special", 6);
+  Unit35Controller* u = g.level->_lefts.front().Get();
+  const engine::Collision2D bump{};
+  const int draws = 4000;
+
+  // A wall: three times in four the heading swings mostly sideways, otherwise it reverses.
+  int sideways = 0, reversed = 0, toLeft = 0;
+  for (int i = 0; i < draws; ++i) {
+    u->_directionX = 0.25f;
+    u->_directionY = -0.75f;
+    u->CollisionLimitationLayer(bump);
+    if (std::abs(std::abs(u->_directionX) - 75) < 1) {
+      ++sideways;
+      toLeft += u->_directionX < 0;
+      EXPECT_FLOAT_EQ(u->_directionY, -0.75f);
+    } else {
+      ASSERT_FLOAT_EQ(u->_directionX, -0.25f);
+      ASSERT_FLOAT_EQ(u->_directionY, 0.75f);
+      ++reversed;
+    }
+    ASSERT_TRUE(u->_isMoving);
+    Vec3 up = u->transform().Up();
+    ASSERT_GT(up.x * u->_directionX + up.y * u->_directionY, 0) << "faces its new heading at once";
+  }
+  EXPECT_NEAR(sideways, draws * 3 / 4, draws / 25);
+  EXPECT_NEAR(toLeft, sideways / 2, draws / 25);
+
+  // A neighbour: a quarter of the bumps reverse and turn, three in eight draw a new heading,
+  // the rest change nothing.
+  int turned = 0, unchanged = 0, other = 0;
+  for (int i = 0; i < draws; ++i) {
+    u->_directionX = 0.25f;
+    u->_directionY = -0.75f;
+    u->_isMoving = true;
+    u->_timeDirection = 0.5f;
+    u->CollisionObjectLayer(bump);
+    if (u->_directionX == -0.25f && u->_directionY == 0.75f) {
+      ++turned;
+      EXPECT_FALSE(u->_isMoving) << "stops to turn";
+    } else if (u->_directionX == 0.25f && u->_directionY == -0.75f && u->_timeDirection == 0.5f) {
+      ++unchanged;
+    } else {
+      ++other;
+      EXPECT_TRUE(u->_timeDirection == 1 || u->_timeDirection >= 1.5f);
+    }
+  }
+  EXPECT_NEAR(turned, draws / 4, draws / 25);
+  EXPECT_NEAR(unchanged, draws * 3 / 8, draws / 25);
+  EXPECT_NEAR(other, draws * 3 / 8, draws / 25);
 }
