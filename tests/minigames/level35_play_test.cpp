@@ -41,7 +41,9 @@ TEST(Level35Play, EveryVariantEndsAsAnsweredAndTheRunHearsIt) {
         ASSERT_NE(g.h.Run(), nullptr);
         EXPECT_EQ(g.h.Run()->LatestResult, e.won);
         float ended = engine::Time::TimeSinceLevelLoad();
-        if (e.answer == Answer::None) EXPECT_GT(ended, 12.3f) << "the bars are the only limit";
+        if (e.answer == Answer::None) {
+          EXPECT_GT(ended, 12.3f) << "the bars are the only limit";
+        }
 
         // The right sign is enlarged; the others turn black or shrink away as the answer was.
         EXPECT_NEAR(g.Scale(ok), 1.5f, 1e-3) << variant;
@@ -97,7 +99,9 @@ TEST(Level35Play, TheCountNumbersEachHerdTopToBottomInItsColour) {
   // "1" goes on the highest unit of the left herd.
   for (auto& u : g.level->_lefts) lastY = std::min(lastY, -u->transform().Position().y);
   for (TextLabel* l : labels)
-    if (l->Text() == "1" && l->transform().Position().x < 0) EXPECT_NEAR(-l->transform().Position().y, lastY, 1e-3);
+    if (l->Text() == "1" && l->transform().Position().x < 0) {
+      EXPECT_NEAR(-l->transform().Position().y, lastY, 1e-3);
+    }
 }
 
 TEST(Level35Play, EveryCountedUnitIsHeardAsItsNumberAppears) {

@@ -186,16 +186,17 @@ void Level35Controller::GenerateUnitLeft() {
   SceneObject *l = GetBorderLeft(), *t = GetBorderTop(), *b = GetBorderBottom();
   if (!l || !t || !b || !MiddleLeftBorder) return;
   if (Unit35Controller* u = GenerateUnit(Position::Left, l->transform().Position().x + 1,
-                                         MiddleLeftBorder->transform().Position().x - 0.5f,
-                                         b->transform().Position().y + 1, t->transform().Position().y - 0.5f))
+                                         MiddleLeftBorder->transform().Position().x - differencePosition,
+                                         b->transform().Position().y + 1,
+                                         t->transform().Position().y - differencePosition))
     _lefts.emplace_back(u);
 }
 
 void Level35Controller::GenerateUnitRight() {
   SceneObject *r = GetBorderRight(), *t = GetBorderTop(), *b = GetBorderBottom();
   if (!r || !t || !b || !MiddleRightBorder) return;
-  if (Unit35Controller* u = GenerateUnit(Position::Right, MiddleRightBorder->transform().Position().x + 0.5f,
-                                         r->transform().Position().x - 0.5f, b->transform().Position().y + 1,
+  if (Unit35Controller* u = GenerateUnit(Position::Right, MiddleRightBorder->transform().Position().x + differencePosition,
+                                         r->transform().Position().x - differencePosition, b->transform().Position().y + 1,
                                          t->transform().Position().y - 1))
     _rights.emplace_back(u);
 }
