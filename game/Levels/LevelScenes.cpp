@@ -17,6 +17,7 @@
 #include "game/Levels/Level29/Level29Scene.h"
 #include "game/Levels/Level31/Level31Scene.h"
 #include "game/Levels/Level32/Level32Scene.h"
+#include "game/Levels/Level35/Level35Scene.h"
 #include "game/Levels/Level37/Level37Scene.h"
 #include "game/Levels/Level45/Level45Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
@@ -45,6 +46,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level29", RegisterLevel29},
     {"Level31", RegisterLevel31},
     {"Level32", RegisterLevel32},
+    {"Level35", RegisterLevel35},
     {"Level37", RegisterLevel37},
     {"Level45", RegisterLevel45},
     {"Level48", RegisterLevel48},
