@@ -171,10 +171,11 @@ def chain(pts, start, heading):
                 continue
             dx, dy = q[0] - cur[0], q[1] - cur[1]
             n = math.hypot(dx, dy)
-            if n < 0.05 or n > 1.0 or dx * d[0] + dy * d[1] < 0.05 * n:
+            # a hard bend's dashes turn square: the next one can lie straight across
+            if n < 0.05 or n > 1.0 or dx * d[0] + dy * d[1] < -0.15 * n:
                 continue
-            # far and straight on first; round a corner only when nothing lies straight on
-            score = n * (dx * d[0] + dy * d[1]) / n
+            # straight on and far first; round a bend only when nothing lies straight on
+            score = dx * d[0] + dy * d[1] + 0.3 * n
             if best is None or score > best[0]:
                 best = (score, q, dx / n, dy / n)
         if not best:
