@@ -8,16 +8,19 @@
 # usage: DISPLAY=:N road.py GAME_LOG [--games N] [--shots DIR]
 #   with the game started as: build/bin/game --scene Level20 ... > GAME_LOG
 # Needs libX11 and libxdo (xdotool's library): a look takes a few ms, not the 60 of `import`.
-import argparse, ctypes, math, os, sys, time
+import argparse, ctypes, math, os, subprocess, sys, time
 
 ap = argparse.ArgumentParser()
 ap.add_argument("log")
 ap.add_argument("--games", type=int, default=10)
 ap.add_argument("--shots", help="save a picture of each game's last look here")
 ap.add_argument("--lookahead", type=float, default=1.7, help="units ahead along the middle line")
-ap.add_argument("--latency", type=float, default=0.035, help="seconds from a look to the key taking effect")
+ap.add_argument("--latency", type=float, help="seconds from a look to the key taking effect")
+ap.add_argument("--tools", action="store_true", help="look with `import` and press with `xdotool` (slower, ~10 looks/s)")
 ap.add_argument("-v", action="store_true")
 args = ap.parse_args()
+if args.latency is None:
+    args.latency = 0.09 if args.tools else 0.035
 
 SPEED, RATE = 6.5, math.radians(240)  # units/s, and a held key's turn rate
 
@@ -54,6 +57,12 @@ xdo = xdo_lib.xdo_new(os.environ["DISPLAY"].encode())
 
 
 def look():
+    if args.tools:
+        d = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True).stdout
+        rgb = d.split(b"\n", 3)[3]
+        out = bytearray(W * H * 4)
+        out[2::4], out[1::4], out[0::4] = rgb[0::3], rgb[1::3], rgb[2::3]
+        return bytes(out)
     im = x11.XGetImage(dpy, root, 0, 0, W, H, 0xFFFFFFFF, 2)
     c = im.contents
     data = ctypes.string_at(c.data, c.bytes_per_line * c.height)
@@ -198,10 +207,16 @@ class Keys:
         if k == self.held:
             return
         self.account(now)
-        if self.held:
-            xdo_lib.xdo_send_keysequence_window_up(xdo, 0, self.held.encode(), 0)
-        if k:
-            xdo_lib.xdo_send_keysequence_window_down(xdo, 0, k.encode(), 0)
+        if args.tools:
+            cmd = (["keyup", self.held] if self.held else []) + (["keydown", k] if k else [])
+            subprocess.run(["xdotool"] + cmd)
+        else:
+            if self.held:
+                xdo_lib.xdo_send_keysequence_window_up(xdo, 0, self.held.encode(), 0)
+            if k:
+                xdo_lib.xdo_send_keysequence_window_down(xdo, 0, k.encode(), 0)
+        # the old key is taken to act until the new one is down
+        self.account(time.time())
         self.held = k
 
     def account(self, now):
