@@ -7,7 +7,8 @@
 #
 # usage: DISPLAY=:N road.py GAME_LOG [--games N] [--shots DIR]
 #   with the game started as: build/bin/game --scene Level20 ... > GAME_LOG
-# Needs libX11 and libxdo (xdotool's library): a look takes a few ms, not the 60 of `import`.
+# Needs libX11 and libxdo (xdotool's library): a look takes a few ms, not the 60 of `import`;
+# --tools uses `import` and `xdotool` themselves (about 11 looks a second, still enough).
 import argparse, ctypes, math, os, subprocess, sys, time
 
 ap = argparse.ArgumentParser()
