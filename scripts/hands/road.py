@@ -16,12 +16,10 @@ ap.add_argument("log")
 ap.add_argument("--games", type=int, default=10)
 ap.add_argument("--shots", help="save a picture of each game's last look here")
 ap.add_argument("--lookahead", type=float, default=1.7, help="units ahead along the middle line")
-ap.add_argument("--latency", type=float, help="seconds from a look to the key taking effect")
+ap.add_argument("--latency", type=float, help="seconds from a look to the key taking effect (measured if not given)")
 ap.add_argument("--tools", action="store_true", help="look with `import` and press with `xdotool` (slower, ~10 looks/s)")
 ap.add_argument("-v", action="store_true")
 args = ap.parse_args()
-if args.latency is None:
-    args.latency = 0.09 if args.tools else 0.035
 
 SPEED, RATE = 6.5, math.radians(240)  # units/s, and a held key's turn rate
 
@@ -202,15 +200,41 @@ def chain(pts, start, heading):
 class Keys:
     def __init__(self):
         self.held, self.since, self.turned = None, time.time(), 0.0
+        self.pulse, self.pulse_end = None, 0.0
+        self.send_time = 0.04  # how long xdotool takes to press, measured as it goes
+
+    def settle(self):
+        if self.pulse:
+            self.pulse.wait()
+            self.pulse = None
+
+    def busy(self):
+        """A tap still under way (the band then shows a heading the count has already passed)."""
+        return (self.pulse and self.pulse.poll() is None) or time.time() < self.pulse_end
+
+    def tap(self, k, secs):
+        """Holds k for secs then lets go, without waiting: between two slow looks a held key would
+        swing the ball too far."""
+        self.settle()
+        now = time.time()
+        self.account(now)
+        cmd = (["keyup", self.held] if self.held and self.held != k else []) + \
+              (["keydown", k] if self.held != k else []) + ["sleep", f"{secs:.3f}", "keyup", k]
+        self.pulse = subprocess.Popen(["xdotool"] + cmd)
+        self.pulse_end = now + self.send_time + secs + 0.03
+        self.turned += {"a": 1, "d": -1}[k] * RATE * secs
+        self.held, self.since = None, now
 
     def hold(self, k):
-        now = time.time()
         if k == self.held:
             return
+        self.settle()
+        now = time.time()
         self.account(now)
         if args.tools:
             cmd = (["keyup", self.held] if self.held else []) + (["keydown", k] if k else [])
             subprocess.run(["xdotool"] + cmd)
+            self.send_time = 0.7 * self.send_time + 0.3 * (time.time() - now)
         else:
             if self.held:
                 xdo_lib.xdo_send_keysequence_window_up(xdo, 0, self.held.encode(), 0)
@@ -271,13 +295,17 @@ def play(unit, offset):
     last = None
     t0 = time.time()
     frames = 0
+    look_time = 0.06 if args.tools else 0.005
+    period = look_time
     while time.time() - t0 < 30:
         won, offset = log_ends(args.log, offset)
         if won is not None:
             keys.hold(None)
             return won, offset, time.time() - t0, frames
         tl = time.time()
+        busy = keys.busy()
         data = look()
+        look_time = 0.7 * look_time + 0.3 * (time.time() - tl)
         play.last_look = data
         frames += 1
         keys.account(tl)
@@ -289,14 +317,16 @@ def play(unit, offset):
         bx, by, n = ball
         last = (bx, by)
         ax = band_axis(data, bx, by, unit)
-        if ax is not None and time.time() - t0 > 1.0:
+        if ax is not None and time.time() - t0 > 1.0 and not busy:
             m = min((ax, ax + math.pi), key=lambda c: abs(wrap(c - heading)))
             if abs(wrap(m - heading)) < math.radians(40):
                 heading = wrap(heading + 0.25 * wrap(m - heading))
-        # where the ball will be when a key pressed now takes effect
-        hp = heading + keys.direction() * RATE * args.latency
+        # where the ball will be when a key pressed now takes effect: half a look old, plus the press
+        latency = args.latency if args.latency is not None else \
+            look_time / 2 + keys.send_time + 0.012 if args.tools else 0.035
+        hp = heading + keys.direction() * RATE * latency
         mid = (heading + hp) / 2
-        p = (SPEED * args.latency * math.cos(mid), SPEED * args.latency * math.sin(mid))
+        p = (SPEED * latency * math.cos(mid), SPEED * latency * math.sin(mid))
         path = chain(middle_line(data, bx, by, unit), p, hp)
         target = None
         for q in path:
@@ -310,7 +340,12 @@ def play(unit, offset):
             continue
         err = wrap(math.atan2(target[1] - p[1], target[0] - p[0]) - hp)
         dead = math.radians(3)
-        keys.hold("a" if err > dead else "d" if err < -dead else None)
+        k = "a" if err > dead else "d" if err < -dead else None
+        period = 0.8 * period + 0.2 * (time.time() - tl)
+        if args.tools and k and abs(err) / RATE < period:
+            keys.tap(k, abs(err) / RATE)
+        else:
+            keys.hold(k)
         if args.v:
             print(f"{time.time() - t0:5.2f} ball {bx:.0f},{by:.0f} hd {math.degrees(heading):4.0f} "
                   f"ax {'-' if ax is None else round(math.degrees(ax))} tgt {target[0]:.1f},{target[1]:.1f} "
