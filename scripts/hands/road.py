@@ -16,7 +16,7 @@ ap.add_argument("log")
 ap.add_argument("--games", type=int, default=10)
 ap.add_argument("--shots", help="save a picture of each game's last look here")
 ap.add_argument("--lookahead", type=float, default=1.7, help="units ahead along the middle line")
-ap.add_argument("--latency", type=float, help="seconds from a look to the key taking effect (measured if not given)")
+ap.add_argument("--latency", type=float, help="seconds from a look to the key taking effect (default: 0.035, measured with --tools)")
 ap.add_argument("--tools", action="store_true", help="look with `import` and press with `xdotool` (slower, ~10 looks/s)")
 ap.add_argument("-v", action="store_true")
 args = ap.parse_args()
@@ -378,6 +378,7 @@ def main():
               f"scale {unit:.1f} px/unit", flush=True)
         time.sleep(0.55)
     print(f"won {won_n}, lost {lost_n}")
+    sys.exit(0 if won_n else 1)
 
 
 main()
