@@ -1,5 +1,7 @@
 #include "game/Testing/SoundTesting.h"
 
+#include <vector>
+
 namespace game::testkit {
 
 std::span<const ClipSlot> EffectClipSlots() {
@@ -16,6 +18,17 @@ bool SilenceAllClipsBut(SoundManager& sm, ClipSlot keep, engine::AudioClipPtr re
   for (ClipSlot slot : EffectClipSlots()) sm.*slot = nullptr;
   sm.*keep = kept;
   return kept != nullptr;
+}
+
+Ears::Ears(SoundManager& sm, ClipSlot slot) : source(sm.EffectsSource.Get()) {
+  std::vector<int16_t> blip(441, 8000);  // 10 ms
+  ok = SilenceAllClipsBut(sm, slot, engine::AudioClip::FromPcm16("blip", 44100, 1, blip));
+}
+
+void Ears::Listen() {
+  const bool now = source && source->IsPlaying();
+  heard += now && !was;
+  was = now;
 }
 
 }  // namespace game::testkit

@@ -4,20 +4,11 @@
 
 #include "engine/core/time.h"
 #include "level02_fixture.h"
+#include "one_end.h"
 
 using namespace l02;
 
 namespace {
-
-void ExpectOneEndInTheRun(Game& g, bool won) {
-  EXPECT_EQ(g.h.Outcome(), won);
-  EXPECT_EQ(g.h.FinalCount(), 0);
-  ASSERT_NE(g.h.Run(), nullptr);
-  EXPECT_EQ(g.h.Run()->LatestResult, won);
-  EXPECT_EQ(std::count_if(g.h.Events().begin(), g.h.Events().end(),
-                          [](const std::string& e) { return e.rfind("finished with ", 0) == 0; }),
-            1);
-}
 
 TEST(Level02Play, FlyingRoundEveryFormationReachesTheStarWhateverSteers) {
   for (const steering::SteerCase& c : steering::kSteering) {
@@ -27,7 +18,7 @@ TEST(Level02Play, FlyingRoundEveryFormationReachesTheStarWhateverSteers) {
       Game g(seed, c.gyroscope);
       ASSERT_EQ(g.plane->HasGyroscope, c.gyroscope);
       ASSERT_TRUE(g.Fly(c.how));
-      ExpectOneEndInTheRun(g, true);
+      ExpectOneEndInTheRun(g.h, true, 0);
       EXPECT_EQ(g.level->_currentGeneration, 6);
       // The finish lies past the sixth formation: every one of them was passed.
       EXPECT_GT(g.plane->transform().Position().x, level02::kFinishX - 0.5f);
@@ -41,7 +32,7 @@ TEST(Level02Play, FlyingIntoAFormationLoses) {
       SCOPED_TRACE(std::string(steering::Name(c.how)) + ", seed " + std::to_string(seed));
       Game g(seed, c.gyroscope);
       ASSERT_TRUE(g.Fly(c.how, true));
-      ExpectOneEndInTheRun(g, false);
+      ExpectOneEndInTheRun(g.h, false, 0);
       // At the first formation, which the plane meets after about two seconds.
       EXPECT_LT(engine::Time::TimeSinceLevelLoad(), 3);
       EXPECT_FALSE(g.plane->sceneObject().ActiveInHierarchy());

@@ -173,21 +173,7 @@ TEST(Level03Rules, AStarTouchedAfterTheLevelIsLostChangesNothing) {
 
 namespace {
 
-// Counts the starts of one sound: every other effect is silenced, the one kept is a short blip.
-struct Ears {
-  Ears(SoundManager& sm, testkit::ClipSlot slot) : source(sm.EffectsSource.Get()) {
-    std::vector<int16_t> blip(441, 8000);  // 10 ms
-    ok = testkit::SilenceAllClipsBut(sm, slot, engine::AudioClip::FromPcm16("blip", 44100, 1, blip));
-  }
-  void Listen() {
-    const bool now = source->IsPlaying();
-    heard += now && !was;
-    was = now;
-  }
-  engine::AudioSource* source;
-  bool ok = false, was = false;
-  int heard = 0;
-};
+using game::testkit::Ears;
 
 }  // namespace
 

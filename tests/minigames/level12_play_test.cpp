@@ -5,6 +5,7 @@
 
 #include "engine/core/time.h"
 #include "level12_fixture.h"
+#include "one_end.h"
 
 using namespace l12;
 
@@ -21,16 +22,6 @@ const SteerCase kSteering[] = {
 };
 const char* const kVariants[] = {"Random", "Medium", "Hard"};
 
-void ExpectOneEndInTheRun(Game& g, bool won) {
-  EXPECT_EQ(g.h.Outcome(), won);
-  EXPECT_EQ(g.h.FinalCount(), 0);
-  ASSERT_NE(g.h.Run(), nullptr);
-  EXPECT_EQ(g.h.Run()->LatestResult, won);
-  EXPECT_EQ(std::count_if(g.h.Events().begin(), g.h.Events().end(),
-                          [](const std::string& e) { return e.rfind("finished with ", 0) == 0; }),
-            1);
-}
-
 TEST(Level12Play, ThroughTheGapsToTheStarWinsEveryVariantWhateverSteers) {
   for (const char* variant : kVariants) {
     for (const SteerCase& c : kSteering) {
@@ -39,7 +30,7 @@ TEST(Level12Play, ThroughTheGapsToTheStarWinsEveryVariantWhateverSteers) {
         Game g(variant, seed, c.gyroscope);
         ASSERT_EQ(g.cat->HasGyroscope, c.gyroscope);
         ASSERT_TRUE(g.Dodge(c.how));
-        ExpectOneEndInTheRun(g, true);
+        ExpectOneEndInTheRun(g.h, true, 0);
         // The star was caught, before the clock: its ring is the sixth in the easy variant,
         // the seventh in the others.
         const int star = std::string(variant) == "Random" ? 5 : 6;
@@ -55,7 +46,7 @@ TEST(Level12Play, StandingStillLetsTheFirstRingByButMeetsTheSecond) {
     SCOPED_TRACE(variant);
     Game g(variant, 4);
     ASSERT_TRUE(g.h.StepUntilFinished(14));
-    ExpectOneEndInTheRun(g, false);
+    ExpectOneEndInTheRun(g.h, false, 0);
     EXPECT_NEAR(engine::Time::TimeSinceLevelLoad(), 2, 0.5) << "the first ring lets it through, the second does not";
   }
 }
@@ -69,7 +60,7 @@ TEST(Level12Play, SlippingPastTheStarLosesTheEasyVariantButOutlastsTheOthers) {
       Game g(variant, seed);
       ASSERT_TRUE(g.Dodge(Steer::Keys, 16, false));
       const bool easy = std::string(variant) == "Random";
-      ExpectOneEndInTheRun(g, !easy);
+      ExpectOneEndInTheRun(g.h, !easy, 0);
       EXPECT_NEAR(engine::Time::TimeSinceLevelLoad(), easy ? 12 : 13, 0.1);
     }
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "level27_fixture.h"
+#include "one_end.h"
 
 using namespace l27;
 
@@ -16,15 +17,6 @@ const steering::SteerCase kSteering[] = {
     {Steer::Accelerometer, false},  // a phone without a gyroscope, tilted
 };
 
-void ExpectOneEndInTheRun(Game& g, bool won) {
-  EXPECT_EQ(g.h.Outcome(), won);
-  ASSERT_NE(g.h.Run(), nullptr);
-  EXPECT_EQ(g.h.Run()->LatestResult, won);
-  EXPECT_EQ(std::count_if(g.h.Events().begin(), g.h.Events().end(),
-                          [](const std::string& e) { return e.rfind("finished with ", 0) == 0; }),
-            1);
-}
-
 TEST(Level27Play, RollingTheBallIntoTheOpenBasketsWinsEveryVariantWhateverSteers) {
   for (const char* variant : kVariants) {
     for (const steering::SteerCase& c : kSteering) {
@@ -33,7 +25,7 @@ TEST(Level27Play, RollingTheBallIntoTheOpenBasketsWinsEveryVariantWhateverSteers
         Game g(variant, seed, c.gyroscope);
         ASSERT_EQ(g.main->HasGyroscope, c.gyroscope);
         ASSERT_TRUE(g.PlayToWin(c.how));
-        ExpectOneEndInTheRun(g, true);
+        ExpectOneEndInTheRun(g.h, true);
         const int balls = std::string(variant) == "Medium" ? 2 : 1;
         EXPECT_EQ(g.level->BallsCreated(), balls);
       }
@@ -52,7 +44,7 @@ TEST(Level27Play, RollingTheBallWhereNoBasketWaitsLosesEveryVariant) {
         const bool medium = std::string(variant) == "Medium";
         const float side = medium ? -1 : -g.OpenSide();
         ASSERT_TRUE(g.PlayTowards(c.how, side));
-        ExpectOneEndInTheRun(g, false);
+        ExpectOneEndInTheRun(g.h, false);
         EXPECT_EQ(g.level->BallsCreated(), medium ? 2 : 1);
         EXPECT_LT(g.BallAt().y, g.level->GetBorderBottom()->transform().Position().y) << "lost before it fell out";
       }

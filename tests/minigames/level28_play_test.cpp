@@ -6,19 +6,11 @@
 
 #include "engine/core/time.h"
 #include "level28_fixture.h"
+#include "one_end.h"
 
 using namespace l28;
 
 namespace {
-
-void ExpectOneEndInTheRun(Game& g, bool won) {
-  EXPECT_EQ(g.h.Outcome(), won);
-  ASSERT_NE(g.h.Run(), nullptr);
-  EXPECT_EQ(g.h.Run()->LatestResult, won);
-  EXPECT_EQ(std::count_if(g.h.Events().begin(), g.h.Events().end(),
-                          [](const std::string& e) { return e.rfind("finished with ", 0) == 0; }),
-            1);
-}
 
 bool EndedByTheClock(const Game& g) {
   return std::find(g.h.Events().begin(), g.h.Events().end(), "time is up in Level28") != g.h.Events().end();
@@ -33,7 +25,7 @@ TEST(Level28Play, KeepingBetweenTheDogsAndTakingTheStarsWinsEveryVariantWhatever
         Game g(v.method, seed, c.gyroscope);
         ASSERT_EQ(g.cat->HasGyroscope, c.gyroscope);
         ASSERT_TRUE(g.Play(c.how));
-        ExpectOneEndInTheRun(g, true);
+        ExpectOneEndInTheRun(g.h, true);
         if (EndedByTheClock(g)) {
           EXPECT_TRUE(v.timed) << "only the 10 s variants end by the clock";
           EXPECT_NEAR(engine::Time::TimeSinceLevelLoad(), 10, 0.1);
@@ -67,7 +59,7 @@ TEST(Level28Play, StandingStillADogWalksIntoTheCat) {
       SCOPED_TRACE(std::string(v.method) + (gyroscope ? "" : " (no gyroscope)"));
       Game g(v.method, 4, gyroscope);
       ASSERT_TRUE(g.h.StepUntilFinished(9));
-      ExpectOneEndInTheRun(g, false);
+      ExpectOneEndInTheRun(g.h, false);
       EXPECT_FALSE(g.cat->Collider->Enabled()) << "no second contact counts";
     }
   }
@@ -80,7 +72,7 @@ TEST(Level28Play, OnlyTheTenSecondVariantsEndByTheClockAndThenWithSuccess) {
     g.cat->Collider->SetEnabled(false);  // out of every dog's and star's reach
     g.h.StepUntilFinished(12);
     if (v.timed) {
-      ExpectOneEndInTheRun(g, true);
+      ExpectOneEndInTheRun(g.h, true);
       EXPECT_TRUE(EndedByTheClock(g));
       EXPECT_NEAR(engine::Time::TimeSinceLevelLoad(), 10, 0.1);
     } else {

@@ -217,20 +217,7 @@ TEST(Level49Play, RandomPlayersOnManySeedsMeetOneStarAtATimeAtItsOwnHeight) {
 }
 
 // Listens for one clip: the rising edges of the effects source while only `slot` can sound.
-struct Ears {
-  Ears(SoundManager& sm, game::testkit::ClipSlot slot) : source(sm.EffectsSource.Get()) {
-    std::vector<int16_t> blip(441, 8000);  // 10 ms
-    ok = game::testkit::SilenceAllClipsBut(sm, slot, engine::AudioClip::FromPcm16("blip", 44100, 1, blip));
-  }
-  void Listen() {
-    bool now = source->IsPlaying();
-    heard += now && !was;
-    was = now;
-  }
-  engine::AudioSource* source;
-  bool ok = false, was = false;
-  int heard = 0;
-};
+using game::testkit::Ears;
 
 TEST(Level49Play, EachCatchRingsTheCoinWithALightTapAndEachBoostWhooshes) {
   for (auto [slot, name] : {std::pair{&SoundManager::Coin, "coin"}, std::pair{&SoundManager::Throw, "whoosh"}}) {
