@@ -57,12 +57,14 @@ void BuildScene() {
   Level41Controller* c = scene.controller;
   SceneObject* camera = scene.frame.cameraObject;
   camera->AddComponent<CameraXYController2>()->LerpValue = 3;
+  // The menu button and the screen edges climb with the camera.
+  scene.frame.hardBorder->transform().SetParent(&camera->transform(), true);
   c->Barrel = kLevel41BarrelTemplate;
   c->Obstacle = kLevel41ObstacleTemplate;
   c->BarrelCollider = kBarrelCollider;
 
-  SceneObject* sky = MakeObject({.name = "Background", .position = {0, 0, 10}, .sprite = "Levels/Level41/backdrop",
-                                 .sortingLayer = "Background"});
+  SceneObject* sky = MakeObject({.name = "Background", .parent = camera, .position = {0, 0, 10},
+                                 .sprite = "Levels/Level41/backdrop", .sortingLayer = "Background"});
   sky->AddComponent<CoverView>()->size = {18, 10};
 
   // Laid against the view's edges once the screen is fitted; children of the camera, so they
