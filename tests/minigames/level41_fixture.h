@@ -108,7 +108,8 @@ class Game {
  public:
   explicit Game(const std::string& variant, uint64_t seed = 1,
                 std::optional<WorldRunContext> run = WorldRunContext{}, int width = 1280, int height = 720)
-      : h(Options(variant, seed, run, width, height)) {
+      : Game(Options(variant, seed, run, width, height)) {}
+  explicit Game(const HarnessOptions& options) : h(options) {
     level = h.ControllerAs<Level41Controller>();
     Frame();  // the screen fit lays the scene out
   }

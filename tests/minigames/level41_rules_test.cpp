@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/Levels/Abstracts/FollowingCamera.h"
+#include "game/Models/SoundManager.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace l41;
 
@@ -152,6 +154,27 @@ TEST(Level41Rules, WallsBounceTheCannonBackAndTheThornsEndTheGame) {
   cannon->transform().SetPosition(g.level->Thorns->transform().Position() + Vec3{3, 1.2f, 0});
   ASSERT_TRUE(g.h.StepUntilFinished(1));
   EXPECT_EQ(g.h.Outcome(), false);
+}
+
+TEST(Level41Rules, ACatchBuzzesAndAWallTicks) {
+  using Call = engine::RecordingHaptics::Call;
+  testsupport::RecordedHaptics recorded;
+  Game g(Options("Easy", 2, WorldRunContext{}).WithSoundManager());
+  SoundManager::Instance->SetVibrationEnabled(true);
+  auto count = [&](engine::HapticType type) {
+    int n = 0;
+    for (const auto& c : recorded.calls->calls) n += c.call == Call::Haptic && c.type == type;
+    return n;
+  };
+  ASSERT_TRUE(g.FireWell());
+  ASSERT_TRUE(g.StepUntilLoaded());
+  EXPECT_EQ(count(engine::HapticType::Success), 1);
+  EXPECT_EQ(count(engine::HapticType::LightImpact), 0);
+  ASSERT_TRUE(g.FireWell());
+  g.Frame();
+  g.level->Cannon->transform().SetEulerAngles({0, 0, 85});  // flat at the left wall
+  g.h.StepSeconds(1.5f);
+  EXPECT_GE(count(engine::HapticType::LightImpact), 1);
 }
 
 }  // namespace
