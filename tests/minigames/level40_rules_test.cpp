@@ -81,7 +81,7 @@ TEST(Level40Rules, SlidingBasketsCarryTheBallAndTurnTwoUnitsFromTheEdges) {
     testsupport::Held<Basket40Controller> target = g.level->_nextBasket.Get();
     const float hi = BorderX(*g.level, true) - Basket40Controller::kBorderMargin;
     const float lo = BorderX(*g.level, false) + Basket40Controller::kBorderMargin;
-    float minX = 1e9f, maxX = -1e9f, worstOffset = 0;
+    float minX = 1e9f, maxX = -1e9f, worstOffset = 0, maxBodySpeed = 0;
     bool turned = false;
     const bool startRight = carrier->DirectionRight;
     // Until its countdown is nearly over.
@@ -92,10 +92,13 @@ TEST(Level40Rules, SlidingBasketsCarryTheBallAndTurnTwoUnitsFromTheEdges) {
         maxX = std::max(maxX, b->transform().Position().x);
       }
       turned |= carrier->DirectionRight != startRight;
+      // Moved by the physics step, at its sliding speed, not set frame by frame.
+      maxBodySpeed = std::max(maxBodySpeed, std::abs(carrier->GetComponent<engine::Rigidbody2D>()->Velocity().x));
       worstOffset = std::max(worstOffset, std::abs(g.BallAt().x - carrier->transform().Position().x));
       ASSERT_GT(g.BallAt().y, carrier->transform().Position().y) << "the ball fell out, frame " << i;
     }
     EXPECT_GT(carrier->moveSpeed, 15);
+    EXPECT_NEAR(maxBodySpeed, carrier->moveSpeed, 0.01f);
     EXPECT_TRUE(turned) << "a fast basket crosses the screen in well under a second";
     // Inside the walls all along.
     EXPECT_LT(worstOffset, layout::kBasketInnerHalfWidth);
