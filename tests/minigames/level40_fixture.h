@@ -103,17 +103,19 @@ inline Vec3 ScreenMiddle() {
 }
 
 inline HarnessOptions Options(const std::string& variant, uint64_t seed, std::optional<WorldRunContext> run, int w,
-                              int hgt) {
+                              int hgt, bool sound) {
   HarnessOptions o = HarnessOptions::For("Level40").WithVariant(variant).WithSeed(seed).WithSize(w, hgt);
   o.worldRun = run;
+  if (sound) o.WithSoundManager();
   return o;
 }
 
 class Game {
  public:
   explicit Game(const std::string& variant = "Medium", uint64_t seed = 1,
-                std::optional<WorldRunContext> run = WorldRunContext{}, int width = 1280, int height = 720)
-      : h(Options(variant, seed, run, width, height)) {
+                std::optional<WorldRunContext> run = WorldRunContext{}, int width = 1280, int height = 720,
+                bool sound = false)
+      : h(Options(variant, seed, run, width, height, sound)) {
     level = h.ControllerAs<Level40Controller>();
   }
 

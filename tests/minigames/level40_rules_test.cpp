@@ -5,7 +5,10 @@
 #include <string>
 
 #include "engine/physics/collider2d.h"
+#include "game/Models/SoundManager.h"
+#include "game/Testing/SoundTesting.h"
 #include "level40_fixture.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace l40;
 
@@ -136,6 +139,29 @@ TEST(Level40Rules, TheCountdownOpensTheBasketByItselfAndShortensEveryThirdGoal) 
     g.level->CheckIncreaseSpeed();
     EXPECT_NEAR(g.level->_halfTimeCounter, c.after, 1e-5f);
   }
+}
+
+TEST(Level40Rules, EachGoalTicksOnceAndTheStarBasketPlaysTheCoin) {
+  testsupport::RecordedHaptics recorded;
+  Game g("Medium", 1, WorldRunContext{}, 1280, 720, true);
+  ASSERT_TRUE(g.WaitForGoals(1));
+  auto ticks = [&] {
+    return std::count_if(recorded.calls->calls.begin(), recorded.calls->calls.end(), [](const auto& c) {
+      return c.call == engine::RecordingHaptics::Call::Haptic && c.type == engine::HapticType::LightImpact;
+    });
+  };
+  EXPECT_EQ(ticks(), 1);
+  // Dropped back into the same goal: no second tick.
+  const Vec3 at = g.BallAt();
+  g.Ball()->transform().SetPosition({at.x, at.y + 1.5f, at.z});
+  g.Frame(50);
+  EXPECT_EQ(ticks(), 1);
+
+  ASSERT_TRUE(testkit::SilenceAllClipsBut(*SoundManager::Instance.Get(), &SoundManager::Coin));
+  ASSERT_TRUE(g.PlayToWin());
+  EXPECT_EQ(g.h.Outcome(), true);
+  EXPECT_TRUE(SoundManager::Instance->EffectsSource->IsPlaying());
+  EXPECT_EQ(ticks(), 5) << "one a goal, the winning one included";
 }
 
 }  // namespace
