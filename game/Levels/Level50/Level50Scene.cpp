@@ -51,7 +51,8 @@ SceneObject* BuildFish() {
 
 SceneObject* BuildPoison() {
   SceneObject* poison = MakeObject({.name = "Poison", .sprite = "Objects/poison", .order = 45, .layer = "Object",
-                                    .collider = Fit::Circle, .trigger = true, .body = Body::Kinematic});
+                                    .collider = Fit::Circle, .trigger = true, .colliderSize = {0.7f, 0.7f},
+                                    .body = Body::Kinematic});
   poison->AddComponent<Poison50Controller>()->moveSpeed = kPoisonSpeed;
   return poison;
 }
@@ -79,8 +80,10 @@ void BuildScene() {
   }
   c->CurrentBackground = c->Tiles.back();
 
+  // The hit boxes are a little smaller than the drawings: a poison that grazes the jet's
+  // outline is not taken for a hit.
   SceneObject* jet = MakeObject({.name = "player", .layer = "Player", .collider = Fit::Box,
-                                 .colliderSize = {2.0f, 0.75f}, .colliderOffset = {0.1f, -0.05f},
+                                 .colliderSize = {1.7f, 0.5f}, .colliderOffset = {0.1f, -0.05f},
                                  .body = Body::Kinematic});
   MakeObject({.name = "Flame", .parent = jet, .position = {-1.35f, -0.05f, 0}, .sprite = "Levels/Level49/flame",
               .order = kJetOrder - 1});
