@@ -23,6 +23,7 @@
 #include "game/Testing/MiniGameHarness.h"
 #include "pilots.h"
 #include "tests/support/held.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace game;
 using engine::Vec3;
@@ -43,8 +44,13 @@ struct Variant {
 const Variant kVariants[] = {{"Easy", 2}, {"Medium", 3}, {"Hard", 4}};
 
 struct Game {
-  Game(const char* variant, uint64_t seed = 1, Shape shape = kShapes[0])
-      : h(HarnessOptions::For("Level50").WithVariant(variant).WithSeed(seed).WithSize(shape.w, shape.h).InWorldRun()) {
+  Game(const char* variant, uint64_t seed = 1, Shape shape = kShapes[0], bool sound = false)
+      : h([&] {
+          auto o = HarnessOptions::For("Level50").WithVariant(variant).WithSeed(seed).WithSize(shape.w, shape.h);
+          o.InWorldRun();
+          if (sound) o.WithSoundManager();
+          return o;
+        }()) {
     h.Step();
     level = h.ControllerAs<Level50Controller>();
     jet = dynamic_cast<Player50Controller*>(level->Player.Get());
@@ -260,6 +266,17 @@ TEST(Level50Play, SevenUfosTakeEverySevenHeightsOnce) {
   for (auto* u : g.Ufos()) ys.insert(u->transform().Position().y);
   EXPECT_EQ(ys.size(), 7u);
   EXPECT_EQ(g.level->TasksToComplete, 7);
+}
+
+TEST(Level50Play, EachDestroyedUfoGivesOneLightTap) {
+  testsupport::RecordedHaptics recorded;
+  Game g("Medium", 4, kShapes[0], true);
+  g.Pilot(90);
+  ASSERT_EQ(g.h.Outcome(), true);
+  int light = 0;
+  for (const auto& c : recorded.calls->calls)
+    light += c.call == engine::RecordingHaptics::Call::Haptic && c.type == engine::HapticType::LightImpact;
+  EXPECT_EQ(light, 3);
 }
 
 }  // namespace
