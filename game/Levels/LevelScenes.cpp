@@ -24,6 +24,7 @@
 #include "game/Levels/Level45/Level45Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
 #include "game/Levels/Level49/Level49Scene.h"
+#include "game/Levels/Level50/Level50Scene.h"
 #include "game/Levels/Level52/Level52Scene.h"
 
 namespace game {
@@ -55,6 +56,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level45", RegisterLevel45},
     {"Level48", RegisterLevel48},
     {"Level49", RegisterLevel49},
+    {"Level50", RegisterLevel50},
     {"Level52", RegisterLevel52},
 };
 }  // namespace
