@@ -22,6 +22,7 @@
 #include "game/Levels/Level45/Level45Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
 #include "game/Levels/Level49/Level49Scene.h"
+#include "game/Levels/Level51/Level51Scene.h"
 #include "game/Levels/Level52/Level52Scene.h"
 
 namespace game {
@@ -51,6 +52,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level45", RegisterLevel45},
     {"Level48", RegisterLevel48},
     {"Level49", RegisterLevel49},
+    {"Level51", RegisterLevel51},
     {"Level52", RegisterLevel52},
 };
 }  // namespace
