@@ -3,6 +3,9 @@
 // obstacle in the way ends it too, and a lost flyer turns over without its rainbow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/haptics/haptics.h"
@@ -62,7 +65,11 @@ TEST(Level51Play, AnObstacleInTheWayLoses) {
     g.h.Step();
   }
   ASSERT_EQ(g.h.Outcome(), false);
-  EXPECT_LT(g.level->BlocksMade(), 65 + 40) << "lost on an obstacle before the star";
+  float nearest = 1e9f;
+  const Vec3 p = g.flyer->transform().Position();
+  for (SceneObject* o : Tagged("obstacle"))
+    nearest = std::min(nearest, std::hypot(o->transform().Position().x - p.x, o->transform().Position().y - p.y));
+  EXPECT_LT(nearest, 1.2f) << "lost on the obstacle it flew into, not on a wall";
 }
 
 TEST(Level51Play, TheWinRingsTheCoinWithTheSuccessBuzzAndALossTheHitWithAHeavyKnock) {
