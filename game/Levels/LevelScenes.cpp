@@ -25,6 +25,7 @@
 #include "game/Levels/Level48/Level48Scene.h"
 #include "game/Levels/Level49/Level49Scene.h"
 #include "game/Levels/Level50/Level50Scene.h"
+#include "game/Levels/Level51/Level51Scene.h"
 #include "game/Levels/Level52/Level52Scene.h"
 
 namespace game {
@@ -57,6 +58,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level48", RegisterLevel48},
     {"Level49", RegisterLevel49},
     {"Level50", RegisterLevel50},
+    {"Level51", RegisterLevel51},
     {"Level52", RegisterLevel52},
 };
 }  // namespace
