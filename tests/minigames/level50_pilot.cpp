@@ -50,12 +50,12 @@ float WantedHeight(float jetX, float jetY, float low, float high) {
     float cost = std::abs(y - target) + 0.3f * std::abs(y - jetY);
     float from = std::min(y, jetY), to = std::max(y, jetY);
     for (const Threat& t : threats) {
-      float low = t.low - kSafeGap, high = t.high + kSafeGap;
+      float bandLow = t.low - kSafeGap, bandHigh = t.high + kSafeGap;
       // Deep in a poison's way is worse than at its edge, so between two it takes the middle.
-      if (y > low && y < high) cost += 100 + 200 * std::min(y - low, high - y);
+      if (y > bandLow && y < bandHigh) cost += 100 + 200 * std::min(y - bandLow, bandHigh - y);
       // On the way there the jet must be out of the band before the poison arrives.
-      if (from < high && to > low) {
-        float leave = (y > jetY ? std::min(high, y) - jetY : jetY - std::max(low, y)) / kClimb;
+      if (from < bandHigh && to > bandLow) {
+        float leave = (y > jetY ? std::min(bandHigh, y) - jetY : jetY - std::max(bandLow, y)) / kClimb;
         // Already in its way: the quickest way out is the one to take.
         if (leave + 0.15f > t.seconds) cost += 50 + 200 * leave;
       }
