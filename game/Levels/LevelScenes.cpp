@@ -19,6 +19,7 @@
 #include "game/Levels/Level32/Level32Scene.h"
 #include "game/Levels/Level35/Level35Scene.h"
 #include "game/Levels/Level37/Level37Scene.h"
+#include "game/Levels/Level39/Level39Scene.h"
 #include "game/Levels/Level45/Level45Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
 #include "game/Levels/Level49/Level49Scene.h"
@@ -48,6 +49,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level32", RegisterLevel32},
     {"Level35", RegisterLevel35},
     {"Level37", RegisterLevel37},
+    {"Level39", RegisterLevel39},
     {"Level45", RegisterLevel45},
     {"Level48", RegisterLevel48},
     {"Level49", RegisterLevel49},
