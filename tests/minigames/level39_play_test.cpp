@@ -43,15 +43,19 @@ TEST(Level39Play, APilotInTheMiddleOfTheCorridorTakesTheFirstStarInEveryVariantA
   }
 }
 
-TEST(Level39Play, LeftAloneItDivesIntoTheFloorAndHeldItClimbsIntoTheCeiling) {
+TEST(Level39Play, LetGoItDivesIntoTheFloorAndHeldItClimbsIntoTheCeiling) {
   for (const char* variant : kVariants) {
     for (bool hold : {false, true}) {
       testsupport::RecordedHaptics haptics;
       Game g(variant, 1, kShapes[0], true);
+      g.h.StepSeconds(1);
+      EXPECT_FLOAT_EQ(g.rocket->CurrentAngle, -90) << "level until the first touch";
+      g.Hold(true);
+      g.h.Step();
       g.Hold(hold);
       ASSERT_TRUE(g.h.StepUntilFinished(20)) << variant;
       EXPECT_EQ(g.h.Outcome(), false) << variant << " hold " << hold;
-      EXPECT_LT(engine::Time::TimeSinceLevelLoad(), 6) << "the run-up is straight: it ends on the first wall";
+      EXPECT_LT(engine::Time::TimeSinceLevelLoad(), 7) << "the run-up is straight: it ends on the first wall";
       const float y = g.rocket->transform().Position().y;
       if (hold)
         EXPECT_GT(y, game::level39::kStartY) << "up, into the ceiling";
@@ -62,6 +66,16 @@ TEST(Level39Play, LeftAloneItDivesIntoTheFloorAndHeldItClimbsIntoTheCeiling) {
       EXPECT_EQ(Haptics(*haptics.calls, engine::HapticType::HeavyImpact), 1);
       EXPECT_EQ(g.h.Run()->LatestResult, false);
     }
+  }
+}
+
+TEST(Level39Play, NeverTouchedItFliesLevelIntoTheFirstClimb) {
+  for (const char* variant : kVariants) {
+    Game g(variant);
+    ASSERT_TRUE(g.h.StepUntilFinished(20)) << variant;
+    EXPECT_EQ(g.h.Outcome(), false);
+    EXPECT_GT(g.rocket->transform().Position().x, 4.5f) << "past the run-up";
+    EXPECT_FLOAT_EQ(g.rocket->transform().Position().y, game::level39::kStartY);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
 #include "game/Levels/Kit/MiniGameScene.h"
 #include "game/Levels/Kit/ObjectDef.h"
 #include "game/Levels/Level39/Camera39Controller.h"
@@ -73,6 +74,8 @@ void BuildScene() {
   c->Missile = kLevel39MissileTemplate;
   c->Star = kLevel39StarTemplate;
 
+  // The screen edges, and the menu button laid on them, travel with the camera.
+  scene.frame.hardBorder->transform().SetParent(&scene.frame.cameraObject->transform());
   auto* follow = scene.frame.cameraObject->AddComponent<Camera39Controller>();
   follow->LerpValue = kLerpValue;
   follow->MarginX = kMarginX;
@@ -103,6 +106,16 @@ void BuildScene() {
   player->FrameSeconds = 0.08f;
   player->StartAnimation = true;
   c->Player39Controller = player;
+
+  // Over the rocket until the first touch: a finger on the screen and an arrow going up.
+  SceneObject* hint = MakeObject({.name = "HoldHint", .parent = carrier, .position = {0.3f, 1.9f, 0}});
+  SceneObject* finger = MakeObject({.name = "Finger", .parent = hint, .position = {0.55f, 0, 0},
+                                    .scale = {0.8f, 0.8f, 1}, .sprite = "Icons/tap/01", .sortingLayer = "Foreground"});
+  SceneObject* arrow = MakeObject({.name = "Arrow", .parent = hint, .position = {-0.75f, -0.2f, 0},
+                                   .sprite = "Levels/Level49/up_arrow", .sortingLayer = "Foreground"});
+  engine::Tween::Scale(finger, 0.9f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutQuad);
+  engine::Tween::LocalMoveY(arrow, 0.25f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutQuad);
+  player->HoldHint = hint;
   carrier->AddComponent<Player39Container>()->Player39Controller = player;
 
   c->Limit = MakeObject({.name = "Limit", .position = {kRocketStartX + kLimitAhead, 0, 0}});

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/tween/tween.h"
 #include "engine/render/camera.h"
 #include "game/Helpers/SceneObjectHelper.h"
 #include "game/Levels/BaseLevelController.h"
@@ -33,9 +34,11 @@ void Player39Controller::CustomUpdate() {
   AnimationPlayerController::CustomUpdate();
   // The steps are per frame; a paused frame (no time passing) must not turn the nose.
   if (engine::Time::DeltaTime() <= 0 || Over()) return;
+  // Until the first touch the rocket flies level: left to drop from the first frame, it would
+  // hit the floor before a player has found the screen.
   if (_isTouched)
     AddPower();
-  else
+  else if (_touchedOnce)
     DecreasePower();
   CurrentAngle = std::clamp(CurrentAngle, _minZ, _maxZ);
   const Vec3 r = transform().LocalEulerAngles();
@@ -59,7 +62,12 @@ void Player39Controller::HandleTouchBegin(int touchFingerId, Vec3 /*touchPositio
   // The finger that opens the pause menu steers nothing.
   if (LevelController && LevelController->PauseHasTheTouch()) return;
   _touchId = touchFingerId;
+  _touchedOnce = true;
   StartTouch();
+  if (SceneObject* hint = HoldHint.Get(); hint && hint->ActiveSelf()) {
+    for (engine::Transform* part : hint->transform().Children()) engine::Tween::KillTarget(&part->sceneObject());
+    hint->SetActive(false);
+  }
 }
 
 void Player39Controller::HandleTouchEnded(int touchFingerId, Vec3 /*touchPosition*/) {

@@ -22,6 +22,8 @@ class Player39Controller : public AnimationPlayerController {
   int _addCount = 0;
   int _decreaseCount = 0;
   int _touchId = -1;
+  // Over the rocket until the first touch (set in the scene).
+  engine::Ref<SceneObject> HoldHint;
 
   void CustomAwake() override;
   void CustomStart() override;
@@ -41,6 +43,7 @@ class Player39Controller : public AnimationPlayerController {
 
  private:
   void Crash();
+  bool _touchedOnce = false;
   bool Over() const;
 };
 
