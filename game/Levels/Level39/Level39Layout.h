@@ -5,7 +5,7 @@ namespace game::level39 {
 // The corridor: its walls this far from its middle line, the rock drawn beyond them, and the
 // band of collider along each wall's surface.
 inline constexpr float kHalfGap = 3.9f;
-inline constexpr float kRockDepth = 5;
+inline constexpr float kRockDepth = 13;
 inline constexpr float kWallBand = 1;
 // The first bend starts at x 4.5 with the middle line at -0.5; the run-up is straight.
 inline constexpr float kStartY = -0.5f;
