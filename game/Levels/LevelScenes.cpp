@@ -19,6 +19,7 @@
 #include "game/Levels/Level32/Level32Scene.h"
 #include "game/Levels/Level35/Level35Scene.h"
 #include "game/Levels/Level37/Level37Scene.h"
+#include "game/Levels/Level39/Level39Scene.h"
 #include "game/Levels/Level40/Level40Scene.h"
 #include "game/Levels/Level41/Level41Scene.h"
 #include "game/Levels/Level45/Level45Scene.h"
@@ -52,6 +53,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level32", RegisterLevel32},
     {"Level35", RegisterLevel35},
     {"Level37", RegisterLevel37},
+    {"Level39", RegisterLevel39},
     {"Level40", RegisterLevel40},
     {"Level41", RegisterLevel41},
     {"Level45", RegisterLevel45},
