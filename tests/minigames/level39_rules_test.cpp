@@ -67,7 +67,7 @@ TEST(Level39Rules, RunsOfTwoToSevenAlternateAndBendsArmAsTheyCome) {
         } else if (i < 8) {
           EXPECT_EQ(b.stars, 0) << "bend " << i + 1;
           EXPECT_TRUE(b.missiles == 1 || b.missiles == 2) << "bend " << i + 1;
-          if (std::string(variant) == "MediumDoubleSide") EXPECT_EQ(b.missiles, 2);
+          if (std::string(variant) == "MediumDoubleSide") { EXPECT_EQ(b.missiles, 2); }
           single += b.missiles == 1;
           pairs += b.missiles == 2;
         } else {
