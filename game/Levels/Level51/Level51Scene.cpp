@@ -18,7 +18,6 @@ using engine::SceneObject;
 
 constexpr float kGapHalf = 3;        // the tunnel is 6 units high
 constexpr float kWallHeight = 12;    // a wall reaches past the edge of the tallest screen
-constexpr float kWallWidth = 1.04f;  // a hair wider than a block, so neighbours never show a seam
 constexpr float kFlyerSpeed = 4;
 constexpr float kFlyerClimb = 4;
 constexpr float kFlyerScale = 0.6f;
