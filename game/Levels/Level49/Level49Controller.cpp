@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "game/Levels/Level49/Goal49Controller.h"
 #include "game/Models/SoundManager.h"
+#include "game/Levels/Level49/SkyStrip.h"
 
 namespace game {
 
@@ -78,18 +79,8 @@ void Level49Controller::LateInitializationFromScreenFitInternal() {
     Vec3 p = Player->transform().Position();
     HoldHint->transform().SetPosition({p.x, kHintHeight, 0});
   }
-  // The strip starts just left of the screen and runs off to the right; the tile furthest
-  // ahead is the last one.
-  float x = edge - 0.5f;
-  for (const auto& tile : Tiles) {
-    auto* sprite = tile ? tile->GetComponent<engine::SpriteRenderer>() : nullptr;
-    if (!sprite) continue;
-    float w = sprite->WorldBounds().Size().x;
-    Vec3 p = tile->transform().Position();
-    tile->transform().SetPosition({x + w / 2, p.y, p.z});
-    x += w;
-    CurrentBackground = tile;
-  }
+  // The strip starts just left of the screen; the tile furthest ahead is the last one.
+  if (SceneObject* ahead = LaySkyStrip(Tiles, edge)) CurrentBackground = ahead;
 }
 
 }  // namespace game

@@ -12,15 +12,13 @@
 #include "game/Levels/Level49/Goal49Controller.h"
 #include "game/Levels/Level49/Level49Controller.h"
 #include "game/Levels/Level49/Player49Controller.h"
-#include "game/Levels/Level49/Sky49Scroller.h"
+#include "game/Levels/Level49/SkyStrip.h"
 
 namespace game {
 namespace {
 
 using engine::SceneObject;
 
-constexpr int kTiles = 4;  // 12 units each: the widest screen still sees three after one leaves
-constexpr float kTileHeight = 14;
 constexpr float kStarSpeed = 5;
 constexpr float kJetClimb = 4;
 constexpr float kJetHalfHeight = 0.8f;
@@ -40,22 +38,7 @@ void BuildScene() {
   Level49Controller* c = scene.controller;
   c->StarTemplate = kLevel49StarTemplate;
 
-  // The strip scrolls left under the jet; each tile's trigger is a thin line along its right
-  // edge, so a tile is recycled only once it has left the screen whole.
-  SceneObject* scenery = MakeObject({.name = "Scenery"});
-  scenery->AddComponent<Sky49Scroller>();
-  for (int i = 0; i < kTiles; ++i) {
-    SceneObject* tile = MakeObject({.name = "Sky" + std::to_string(i), .parent = scenery,
-                                    .position = {12.0f * static_cast<float>(i), 0, 10},
-                                    .sprite = "Levels/Level49/sky", .sortingLayer = "Background", .order = 1,
-                                    .layer = "NPC", .collider = Fit::Box, .trigger = true,
-                                    .colliderSize = {0.2f, kTileHeight}, .colliderOffset = {5.9f, 0}});
-    // Some renderers leave a hairline between neighbours; a sliver of the strip's own left edge
-    // behind each join fills it, for a fraction of the cost of a second tile.
-    MakeObject({.name = "Seam", .parent = tile, .position = {6, 0, 0}, .sprite = "Levels/Level49/sky_seam",
-                .sortingLayer = "Background"});
-    c->Tiles.emplace_back(tile);
-  }
+  c->Tiles = MakeSkyStrip();
   c->CurrentBackground = c->Tiles.back();
 
   SceneObject* jet = MakeObject({.name = "player", .layer = "Player", .collider = Fit::Box,

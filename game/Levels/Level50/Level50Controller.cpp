@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "game/Levels/Level49/SkyStrip.h"
 
 namespace game {
 
@@ -67,16 +68,8 @@ void Level50Controller::PlaceScenery() {
   if (BottomLimit) BottomLimit->transform().SetPosition({0, b - kLimitBeyondEdge, 0});
   if (BackgroundBorder) BackgroundBorder->transform().SetPosition({l - kBorderBeyondLeft, 0, 0});
   if (HoldHint && Player) HoldHint->transform().SetPosition({Player->transform().Position().x, kHintHeight, 0});
-  float x = l - 0.5f;
-  for (const auto& tile : Tiles) {
-    auto* sprite = tile ? tile->GetComponent<engine::SpriteRenderer>() : nullptr;
-    if (!sprite) continue;
-    float w = sprite->WorldBounds().Size().x;
-    Vec3 p = tile->transform().Position();
-    tile->transform().SetPosition({x + w / 2, p.y, p.z});
-    x += w;
-    CurrentBackground = tile;
-  }
+  // The strip starts just left of the screen; the tile furthest ahead is the last one.
+  if (SceneObject* ahead = LaySkyStrip(Tiles, l)) CurrentBackground = ahead;
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "game/Levels/Abstracts/BorderController.h"
 #include "game/Levels/Kit/MiniGameScene.h"
 #include "game/Levels/Kit/ObjectDef.h"
-#include "game/Levels/Level49/Sky49Scroller.h"
+#include "game/Levels/Level49/SkyStrip.h"
 #include "game/Levels/Level50/Fish50Controller.h"
 #include "game/Levels/Level50/Level50Controller.h"
 #include "game/Levels/Level50/Player50Controller.h"
@@ -21,8 +21,6 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr int kTiles = 4;
-constexpr float kTileHeight = 14;
 constexpr float kJetClimb = 4.5f;
 constexpr float kJetHalfHeight = 0.8f;
 constexpr float kUfoSpeed = 1.2f;  // flies in at four times this, moves up and down at it
@@ -66,18 +64,7 @@ void BuildScene() {
   Level50Controller* c = scene.controller;
   c->UfoTemplate = kLevel50UfoTemplate;
 
-  SceneObject* scenery = MakeObject({.name = "Scenery"});
-  scenery->AddComponent<Sky49Scroller>();
-  for (int i = 0; i < kTiles; ++i) {
-    SceneObject* tile = MakeObject({.name = "Sky" + std::to_string(i), .parent = scenery,
-                                    .position = {12.0f * static_cast<float>(i), 0, 10},
-                                    .sprite = "Levels/Level49/sky", .sortingLayer = "Background", .order = 1,
-                                    .layer = "NPC", .collider = Fit::Box, .trigger = true,
-                                    .colliderSize = {0.2f, kTileHeight}, .colliderOffset = {5.9f, 0}});
-    MakeObject({.name = "Seam", .parent = tile, .position = {6, 0, 0}, .sprite = "Levels/Level49/sky_seam",
-                .sortingLayer = "Background"});
-    c->Tiles.emplace_back(tile);
-  }
+  c->Tiles = MakeSkyStrip();
   c->CurrentBackground = c->Tiles.back();
 
   // The hit boxes are a little smaller than the drawings: a poison that grazes the jet's
