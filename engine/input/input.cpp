@@ -10,16 +10,21 @@ void InputState::FingerDown(int64_t deviceFinger, Vec2 position) {
   Report(InputEvent::Kind::FingerDown, deviceFinger, position);
   auto it = fingers_.find(deviceFinger);
   if (it != fingers_.end()) {
-    // A second down without an up: treat the old touch as lifted and start over.
+    // The same device finger again (a quick second tap, or a down without an up): the old
+    // touch still reports its end, under its own id, and the new one takes another.
+    it->second.up = true;
+    lifted_.push_back(it->second);
     fingers_.erase(it);
   }
-  int id = 0;
-  for (bool taken = true; taken; ++id) {
-    taken = false;
+  auto taken = [&](int id) {
     for (auto& [dev, f] : fingers_)
-      if (f.id == id) taken = true;
-    if (!taken) break;
-  }
+      if (f.id == id) return true;
+    for (const FingerState& f : lifted_)
+      if (f.id == id) return true;
+    return false;
+  };
+  int id = 0;
+  while (taken(id)) ++id;
   fingers_[deviceFinger] = FingerState{id, position, position};
 }
 
@@ -50,13 +55,9 @@ void InputState::MouseMove(Vec2 position) {
 void InputState::MouseButton(int button, bool down) {
   Report(InputEvent::Kind::MouseButton, button, {}, down ? 1 : 0);
   if (button < 0 || button >= 3) return;
-  if (down) {
-    if (!rawHeld_[button]) pendingDown_[button] = true;
-    rawHeld_[button] = true;
-  } else {
-    if (rawHeld_[button]) pendingUp_[button] = true;
-    rawHeld_[button] = false;
-  }
+  if (down == rawHeld_[button]) return;
+  rawHeld_[button] = down;
+  PushEdge(mouseEdges_[button], down);
 }
 
 void InputState::KeyEvent(Key key, bool down) {
@@ -78,19 +79,27 @@ void InputState::ReleaseAllKeys() {
   for (int b = 0; b < 3; ++b) MouseButton(b, false);
 }
 
+void InputState::PushEdge(std::deque<bool>& edges, bool down) {
+  edges.push_back(down);
+  // Faster than the frames (beyond any hand): a press and release in between changes nothing
+  // in the end, so the queue never grows.
+  if (edges.size() > 2) edges.erase(edges.begin() + 1, edges.begin() + 3);
+}
+
 void InputState::BeginFrame() {
   // Touches whose final phase was reported last frame are gone now.
-  for (auto it = fingers_.begin(); it != fingers_.end();) {
-    bool finished = !it->second.began && (it->second.up || it->second.canceled);
-    bool reportedFinal = finished && std::any_of(touches_.begin(), touches_.end(), [&](const Touch& t) {
-                           return t.fingerId == it->second.id &&
-                                  (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled);
-                         });
-    it = reportedFinal ? fingers_.erase(it) : std::next(it);
-  }
+  auto reportedFinal = [&](const FingerState& f) {
+    bool finished = !f.began && (f.up || f.canceled);
+    return finished && std::any_of(touches_.begin(), touches_.end(), [&](const Touch& t) {
+             return t.fingerId == f.id && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled);
+           });
+  };
+  for (auto it = fingers_.begin(); it != fingers_.end();) it = reportedFinal(it->second) ? fingers_.erase(it) : std::next(it);
+  lifted_.erase(std::remove_if(lifted_.begin(), lifted_.end(), reportedFinal), lifted_.end());
   touches_.clear();
   std::vector<FingerState*> ordered;
   for (auto& [dev, f] : fingers_) ordered.push_back(&f);
+  for (FingerState& f : lifted_) ordered.push_back(&f);
   std::sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) { return a->id < b->id; });
   for (FingerState* f : ordered) {
     Touch t;
@@ -114,15 +123,17 @@ void InputState::BeginFrame() {
   }
 
   for (int b = 0; b < 3; ++b) {
-    mouseDown_[b] = pendingDown_[b];
-    // A press and release inside one frame: the press now, the release next frame.
-    bool deferUp = pendingDown_[b] && pendingUp_[b];
-    mouseUp_[b] = pendingUp_[b] && !deferUp;
-    mouseHeld_[b] = rawHeld_[b] || mouseDown_[b];
-    pendingDown_[b] = false;
-    pendingUp_[b] = deferUp;
+    mouseDown_[b] = mouseUp_[b] = false;
+    if (!mouseEdges_[b].empty()) {
+      const bool down = mouseEdges_[b].front();
+      mouseEdges_[b].pop_front();
+      (down ? mouseDown_ : mouseUp_)[b] = true;
+      mouseHeld_[b] = down;
+    }
   }
 
+  // Keys are read as held (tilt, steering): a release and press between two frames is simply
+  // still held; the release shows the frame after.
   keysDown_ = pendingKeysDown_;
   keysUp_.clear();
   std::set<Key> deferred;

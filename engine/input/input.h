@@ -4,6 +4,7 @@
 #include <SDL_keycode.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -89,19 +90,23 @@ class InputState {
     bool canceled = false;
   };
   std::map<int64_t, FingerState> fingers_;
+  // Lifted fingers whose device id came down again before their end was reported.
+  std::vector<FingerState> lifted_;
   std::vector<Touch> touches_;
   Vec2 mousePosition_;
   bool mouseHeld_[3] = {};
   bool mouseDown_[3] = {};
   bool mouseUp_[3] = {};
-  // Presses and releases since the last frame, so a click inside one frame is not lost.
-  bool pendingDown_[3] = {};
-  bool pendingUp_[3] = {};
+  // Presses and releases since the last frame, in the order they came (true = press): one is
+  // taken a frame, so a click inside one frame is not lost and a release followed by a quick
+  // press is not read as a press then a release.
+  std::deque<bool> mouseEdges_[3];
   bool rawHeld_[3] = {};
   std::set<Key> keysHeld_, keysDown_, keysUp_, pendingKeysDown_, pendingKeysUp_, rawKeys_;
   std::unique_ptr<SensorSource> sensors_;
   FrameTap* tap_ = nullptr;
   int quiet_ = 0;
+  static void PushEdge(std::deque<bool>& edges, bool down);
   void Report(InputEvent::Kind kind, int64_t id = 0, Vec2 p = {}, int32_t value = 0) {
     if (tap_ && quiet_ == 0) tap_->OnInput({kind, id, p.x, p.y, value});
   }

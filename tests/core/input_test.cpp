@@ -56,6 +56,67 @@ TEST(Input, ATapInsideOneFrameStillBeginsAndEnds) {
   EXPECT_TRUE(in.Touches().empty());
 }
 
+// A release and a quick new press between two frames (a double click during a long frame): the
+// game must see the release first, or the held button reads as let go until the next release
+// (a game steered by holding runs backwards meanwhile).
+TEST(Input, AReleaseAndAQuickPressBetweenFramesKeepTheirOrder) {
+  InputState in;
+  in.MouseButton(0, true);
+  in.BeginFrame();
+  in.BeginFrame();
+  in.MouseButton(0, false);
+  in.MouseButton(0, true);
+  in.BeginFrame();
+  EXPECT_TRUE(in.MouseUp(0));
+  EXPECT_FALSE(in.MouseDown(0));
+  EXPECT_FALSE(in.MouseHeld(0));
+  in.BeginFrame();
+  EXPECT_TRUE(in.MouseDown(0) && in.MouseHeld(0));
+  EXPECT_FALSE(in.MouseUp(0));
+  in.BeginFrame();
+  EXPECT_TRUE(in.MouseHeld(0) && !in.MouseDown(0) && !in.MouseUp(0));
+  // More presses than frames: the first is seen and the last state holds.
+  for (int i = 0; i < 5; ++i) {
+    in.MouseButton(0, false);
+    in.MouseButton(0, true);
+  }
+  in.MouseButton(0, false);
+  in.BeginFrame();
+  EXPECT_TRUE(in.MouseUp(0));
+  in.BeginFrame();
+  EXPECT_FALSE(in.MouseHeld(0));
+  EXPECT_FALSE(in.MouseDown(0) || in.MouseUp(0));
+}
+
+// Phones reuse a finger's device id for the next touch: an old touch lifted and a new one down
+// before the next frame both reach the game, the end first, under different ids.
+TEST(Input, AFingerIdReusedBeforeTheNextFrameEndsTheOldTouch) {
+  for (bool liftedFirst : {true, false}) {
+    SCOPED_TRACE(liftedFirst ? "lifted, then down again" : "down again without an up");
+    InputState in;
+    in.FingerDown(3, {1, 1});
+    in.BeginFrame();
+    if (liftedFirst) in.FingerUp(3, {1, 1});
+    in.FingerDown(3, {9, 9});
+    in.BeginFrame();
+    ASSERT_EQ(in.Touches().size(), 2u);
+    EXPECT_EQ(in.Touches()[0].fingerId, 0);
+    EXPECT_EQ(in.Touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(in.Touches()[1].fingerId, 1);
+    EXPECT_EQ(in.Touches()[1].phase, TouchPhase::Began);
+    EXPECT_EQ(in.Touches()[1].position, (Vec2{9, 9}));
+    in.BeginFrame();
+    ASSERT_EQ(in.Touches().size(), 1u);
+    EXPECT_EQ(in.Touches()[0].fingerId, 1);
+    EXPECT_EQ(in.Touches()[0].phase, TouchPhase::Stationary);
+    in.FingerUp(3, {9, 9});
+    in.BeginFrame();
+    EXPECT_EQ(in.Touches()[0].phase, TouchPhase::Ended);
+    in.BeginFrame();
+    EXPECT_TRUE(in.Touches().empty());
+  }
+}
+
 TEST(Input, MouseHeldForThreeFrames) {
   InputState in;
   in.MouseButton(0, true);
