@@ -19,7 +19,7 @@ ap.add_argument("--shots", help="save a picture of each game's last look here")
 ap.add_argument("-v", action="store_true")
 args = ap.parse_args()
 
-UNIT = H / 10.0  # the camera shows ten units of height
+UNIT = H / 10.0  # measured from the corridor at the start of each game (the view shows more at 4:3)
 GAP = 7.8  # the corridor's height between the two rock faces, in units
 SPEED = 4.0  # units a second to the right
 
@@ -87,6 +87,17 @@ def star_ahead(data, rx, w):
     return centre(pts) if len(pts) > 15 else None
 
 
+def calibrate(data, r):
+    """Pixels a unit, from the flat run-up: the two rock faces over the rocket are GAP apart."""
+    global UNIT
+    outline = mask(data, OUTLINE)
+    line = bytearray(outline[max(0, int(r[0]) - 110)::W])  # behind the rocket and its flame
+    ups, downs = faces(line, int(r[1]), -1), faces(line, int(r[1]), 1)
+    if ups and downs and 0.4 * H < downs[0] - ups[0] < H:
+        UNIT = (downs[0] - ups[0]) / GAP
+    print(f"{UNIT:.1f} px a unit", flush=True)
+
+
 def play(log, mouse):
     t0 = time.time()
     last = None
@@ -137,6 +148,7 @@ def main():
             if time.time() - t > 15:
                 sys.exit("no rocket seen")
             time.sleep(0.05)
+        calibrate(look(), r)
         X0 = max(0, int(r[0] - 1.2 * UNIT))
         XW = min(W - X0, int(4.4 * UNIT))
         log.skip()

@@ -82,9 +82,10 @@ void BuildScene() {
   follow->MarginY = kMarginY;
   follow->LeaveYPosition = false;
 
-  // The far sky moves with the camera, so it is always there behind the corridor.
+  // The far sky moves with the camera, so it is always there behind the corridor; drawn large
+  // enough (about 34 x 15.6 units) to fill the taller view of a 4:3 or 5:4 screen too.
   SceneObject* sky = MakeObject({.name = "Sky", .parent = scene.frame.cameraObject, .position = {0, 0, 20},
-                                 .sprite = "Levels/Level39/sky", .sortingLayer = "Background"});
+                                 .scale = {1.3f, 1.3f, 1}, .sprite = "Levels/Level39/sky", .sortingLayer = "Background"});
   (void)sky;
 
   // The straight run-up, up to where the first bend starts.
