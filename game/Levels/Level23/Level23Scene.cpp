@@ -16,14 +16,16 @@ namespace {
 using engine::SceneObject;
 
 constexpr const char* kShotTemplate = "Level23/shot23";
-// The planet's outline is a circle of 2.55 units at scale 1.
-constexpr float kPlanetScale = 0.5f;
-constexpr float kPlanetRadius = 2.55f * kPlanetScale;
+// The little moon's outline is a circle of 3 units at scale 1; grey, so the green cannon shows.
+constexpr float kPlanetScale = 0.45f;
+constexpr float kPlanetRadius = 3 * kPlanetScale;
 // The barrel stands on the planet's top, its foot sunk a little into the grass.
 constexpr float kBarrelY = kPlanetRadius + 0.5f;
 // Turning rate with a gyroscope: a held key (21 units of strength) turns about 105 degrees a
 // second, a brisk turn of the phone (1 rad/s, 10 units) about 50.
 constexpr float kMoveAngle = 5;
+// Big enough to read at once in a view this wide; neighbours one unit apart just touch.
+constexpr float kAlienScale = 1.2f;
 
 void MakeScenery() {
   SceneObject* sky = MakeObject({.name = "Sky", .position = {0, 0, 20}, .scale = {1.45f, 1.45f, 1},
@@ -41,14 +43,15 @@ void MakeCannon() {
   MakeObject({.name = "Block", .parent = cannon, .position = {0, kBarrelY, 0}, .sprite = "Levels/Level23/cannon",
               .order = 9});
   MakeObject({.name = "Planet", .parent = cannon, .position = {0, 0, 0}, .scale = {kPlanetScale, kPlanetScale, 1},
-              .sprite = "Levels/Level12/planet", .order = 10});
+              .sprite = "Levels/Level28/moon", .order = 10});
   auto* pivot = cannon->AddComponent<Pivot23Controller>();
   pivot->moveAngle = kMoveAngle;
   pivot->Bullet = kShotTemplate;
 }
 
 SceneObject* BuildAlien() {
-  SceneObject* alien = MakeObject({.name = "alien23", .sprite = "Levels/Level23/alien", .order = 30, .layer = "NPC",
+  SceneObject* alien = MakeObject({.name = "alien23", .scale = {kAlienScale, kAlienScale, 1},
+                                   .sprite = "Levels/Level23/alien", .order = 30, .layer = "NPC",
                                    .collider = Fit::Box, .colliderSize = {0.95f, 0.78f},
                                    .colliderOffset = {0, -0.05f}, .body = Body::Kinematic});
   alien->AddComponent<Alien23>();
@@ -56,7 +59,8 @@ SceneObject* BuildAlien() {
 }
 
 SceneObject* BuildShot() {
-  SceneObject* shot = MakeObject({.name = "shot23", .sprite = "Levels/Level23/shot", .order = 20, .layer = "Goal",
+  SceneObject* shot = MakeObject({.name = "shot23", .scale = {1.4f, 1.4f, 1}, .sprite = "Levels/Level23/shot",
+                                  .order = 20, .layer = "Goal",
                                   .collider = Fit::Circle, .body = Body::Dynamic, .gravityScale = 0});
   // Light: the cannon's one-step push sends it off at about 15 units a second.
   shot->GetComponent<engine::Rigidbody2D>()->SetMass(0.3f);
