@@ -57,6 +57,10 @@ while time.time() - t0 < 60:
         if n > 20: subprocess.run(["xdotool", "click", "1"]); fired += 1; time.sleep(0.1)
         continue
     key_name = LEFT if miss > 0 else RIGHT
-    key(key_name, min(abs(miss), 40) / 105.0 * 0.8)
+    turn = min(abs(miss), 40) / 105.0 * 0.8  # full-rate seconds of turning wanted
+    if LEFT == "Left":
+        # the simulated phone ramps to full tilt in 0.5 s and back in 0.25 s: p*p + p/4 of it
+        turn = (-0.25 + math.sqrt(0.0625 + 4 * turn)) / 2
+    key(key_name, turn)
 print("fired", fired)
 print(open(LOG, errors="replace").read().count("finished with success"), "wins")

@@ -68,8 +68,9 @@ SceneObject* BuildShot() {
 }
 
 void BuildScene() {
-  // Wide enough that the aliens' edges, twelve units out, are in sight on every shape.
-  MakeMiniGameScene<Level23Controller>({.background = engine::Color::Hex(0x141638), .design = {25.6f, 9.6f}});
+  // Wide enough that the aliens' edges, twelve units out, are in sight on every shape, and tall
+  // enough that on the widest the menu button stays clear of the top alien.
+  MakeMiniGameScene<Level23Controller>({.background = engine::Color::Hex(0x141638), .design = {25.6f, 13.4f}});
   MakeScenery();
   MakeCannon();
 }
