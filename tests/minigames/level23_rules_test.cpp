@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "game/Levels/Level23/TurnHint23.h"
 #include "game/Models/SoundManager.h"
 #include "game/Testing/SoundTesting.h"
 #include "level23_fixture.h"
@@ -201,6 +202,37 @@ TEST(Level23Rules, WithoutAGyroscopeTheTiltSetsTheAngleWhateverTheFrameRate) {
     EXPECT_NEAR(g.Angle(), c.angle, 0.5f) << "while the game time stands still";
     engine::Time::SetTimeScale(1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Level23Rules, TurningTicksLightlyAndTheTurnHintLeavesOnceTheBarrelHasTurned) {
+  {
+    testsupport::RecordedHaptics recorded;
+    Game g("Medium", 9, true, WorldRunContext{}, 1280, 720, true);
+    g.Frame(30);
+    auto* hint = engine::FindObjectOfType<TurnHint23>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->Leaving());
+    EXPECT_EQ(Haptics(*recorded.calls, engine::HapticType::LightImpact), 0) << "held still, no tick";
+    // A quarter turn: about one tick each 8 degrees, and the hint has seen enough.
+    for (int i = 0; i < 120 && Wrap(g.Angle()) < 90; ++i) g.TurnTowards(Steer::Gyroscope, 95);
+    g.Still(Steer::Gyroscope);
+    const int ticks = Haptics(*recorded.calls, engine::HapticType::LightImpact);
+    EXPECT_GE(ticks, 8);
+    EXPECT_LE(ticks, 14);
+    g.Frame(40);
+    EXPECT_EQ(engine::FindObjectOfType<TurnHint23>(), nullptr);
+    EXPECT_EQ(Haptics(*recorded.calls, engine::HapticType::LightImpact), ticks);
+  }
+  // A player who never turns sees it go by itself.
+  Game idle("Hard", 9);
+  idle.h.StepSeconds(TurnHint23::kMostSeconds - 0.5f);
+  ASSERT_NE(engine::FindObjectOfType<TurnHint23>(), nullptr);
+  idle.h.StepSeconds(1.5f);
+  EXPECT_EQ(engine::FindObjectOfType<TurnHint23>(), nullptr);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include "game/Levels/Level23/Level23Scene.h"
 
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/CutScenes/CoverView.h"
 #include "game/Levels/Kit/MiniGameScene.h"
 #include "game/Levels/Kit/ObjectDef.h"
 #include "game/Levels/Level23/Alien23.h"
 #include "game/Levels/Level23/Level23Controller.h"
 #include "game/Levels/Level23/Pivot23Controller.h"
+#include "game/Levels/Level23/TurnHint23.h"
 
 namespace game {
 namespace {
@@ -47,6 +49,14 @@ void MakeCannon() {
   auto* pivot = cannon->AddComponent<Pivot23Controller>();
   pivot->moveAngle = kMoveAngle;
   pivot->Bullet = kShotTemplate;
+
+  // Over the barrel's mouth, rocking about the planet's centre.
+  SceneObject* hint = MakeObject({.name = "TurnHint"});
+  SceneObject* arrow = MakeObject({.name = "Arrow", .parent = hint, .position = {0, kBarrelY + 1.35f, 0},
+                                   .scale = {0.8f, 0.8f, 1}, .sprite = "Levels/Level45/turn_hint", .order = 40});
+  auto* h = hint->AddComponent<TurnHint23>();
+  h->Arrow = arrow->GetComponent<engine::SpriteRenderer>();
+  h->Cannon = pivot;
 }
 
 SceneObject* BuildAlien() {
