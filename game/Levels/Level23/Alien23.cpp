@@ -5,6 +5,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/Levels/BaseLevelController.h"
+#include "game/Levels/Kit/SparkleBurst.h"
 #include "game/Levels/Level23/Pivot23Controller.h"
 #include "game/Models/SoundManager.h"
 
@@ -51,6 +52,7 @@ void Alien23::Hit(SceneObject* bullet) {
   SetCollidersEnabled(false);
   SceneObject* self = &sceneObject();
   _moveSequence.Kill();
+  SparkleBurst(transform().Position(), kBurstOrder);
   if (_sprite) Tween::Fade(_sprite.Get(), 0, kHitFadeSeconds).SetTarget(self);
   Tween::ShakePosition(self, 0.5f, 0.5f, 6, 90, true).SetTarget(self).OnComplete([self] { engine::Destroy(self); });
   if (bullet) engine::Destroy(bullet);

@@ -17,6 +17,7 @@ class Alien23 : public BasePlayerController {
   static constexpr float kFadeInSeconds = 1;
   static constexpr float kApproachSeconds = 14;
   static constexpr float kHitFadeSeconds = 1;
+  static constexpr int kBurstOrder = 35;  // over the aliens
 
   engine::Ref<engine::SpriteRenderer> _sprite;
   engine::Ref<SceneObject> earth;
