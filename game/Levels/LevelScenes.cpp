@@ -12,6 +12,7 @@
 #include "game/Levels/Level18/Level18Scene.h"
 #include "game/Levels/Level20/Level20Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
+#include "game/Levels/Level23/Level23Scene.h"
 #include "game/Levels/Level27/Level27Scene.h"
 #include "game/Levels/Level28/Level28Scene.h"
 #include "game/Levels/Level29/Level29Scene.h"
@@ -46,6 +47,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level18", RegisterLevel18},
     {"Level20", RegisterLevel20},
     {"Level21", RegisterLevel21},
+    {"Level23", RegisterLevel23},
     {"Level27", RegisterLevel27},
     {"Level28", RegisterLevel28},
     {"Level29", RegisterLevel29},
