@@ -1,0 +1,85 @@
+// The scene of "Avoid the alien dogs": a little planet in the night sky, the cat on a hover
+// platform orbiting it, and the limits just outside every edge that take the dogs away.
+#include "game/Levels/Level44/Level44Scene.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/CutScenes/CoverView.h"
+#include "game/Levels/Kit/MiniGameScene.h"
+#include "game/Levels/Kit/ObjectDef.h"
+#include "game/Levels/Level44/Alien44Controller.h"
+#include "game/Levels/Level44/Level44Controller.h"
+#include "game/Levels/Level44/Level44Layout.h"
+#include "game/Levels/Level44/Platform44Controller.h"
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+namespace layout = level44;
+
+constexpr int kPlanetOrder = 5, kPlatformOrder = 40, kCatOrder = 41, kDogOrder = 60;
+// A long way along each edge, whatever the screen's shape.
+constexpr float kLimitLength = 80;
+
+SceneObject* Alien() {
+  // Born tiny and see-through: it grows in when oriented.
+  SceneObject* o = MakeObject({.name = "Alien", .scale = {0.05f, 0.05f, 1}, .sprite = "Levels/Level44/alien_dog",
+                               .order = kDogOrder, .color = {1, 1, 1, 0}, .layer = "Bad", .collider = Fit::Box,
+                               .trigger = true, .colliderSize = layout::kDogBody, .colliderOffset = {0.05f, 0.05f},
+                               .body = Body::Kinematic});
+  o->AddComponent<Alien44Controller>();
+  return o;
+}
+
+void Limit(const std::string& name, SceneObject* edge, engine::Vec3 at, engine::Vec2 size) {
+  MakeObject({.name = name, .parent = edge, .position = at, .layer = "Limitation", .collider = Fit::Box,
+              .trigger = true, .colliderSize = size});
+}
+
+void BuildScene() {
+  auto scene = MakeMiniGameScene<Level44Controller>({.background = engine::Color::Hex(0x141638)});
+  SceneObject* sky = MakeObject({.name = "Sky", .position = {0, 0, 20}, .sprite = "Backgrounds/night_sky",
+                                 .sortingLayer = "Background", .order = -100});
+  sky->AddComponent<CoverView>()->size = {18, 10};
+  MakeObject({.name = "Planet", .position = {0, 0, 5}, .scale = {0.45f, 0.45f, 1}, .sprite = "Levels/Level12/planet",
+              .order = kPlanetOrder});
+
+  SceneObject* platform = MakeObject({.name = "Platform", .position = layout::kPlatformStart,
+                                      .sprite = "Levels/Level44/platform/00", .order = kPlatformOrder});
+  const float body = 2 * layout::kCatRadius / layout::kCatScale;
+  SceneObject* cat = MakeObject({.name = "Cat", .parent = platform, .position = {0, layout::kCatAbovePlatform, 0},
+                                 .scale = {layout::kCatScale, layout::kCatScale, 1}, .sprite = "Characters/cat",
+                                 .order = kCatOrder, .layer = "Player", .collider = Fit::Circle,
+                                 .colliderSize = {body, body}, .colliderOffset = {0, -0.05f}});
+  auto* p = platform->AddComponent<Platform44Controller>();
+  p->moveSpeed = layout::kMoveSpeed;
+  p->KeySpeed = layout::kKeySpeed;
+  p->Location = "Levels/Level44/platform";
+  p->Loop = true;
+  p->FrameSeconds = 0.3f;
+  p->Cat = cat->GetComponent<engine::SpriteRenderer>();
+  p->Sad = engine::Sprites::Get("Characters/cat_sad");
+
+  // On the edges' own objects, so that the screen fit (and a resized window) takes them along.
+  const float out = layout::kLimitGap + layout::kLimitThickness / 2;
+  Limit("LimitLeft", scene.frame.left, {-out, 0, 0}, {layout::kLimitThickness, kLimitLength});
+  Limit("LimitRight", scene.frame.right, {out, 0, 0}, {layout::kLimitThickness, kLimitLength});
+  Limit("LimitTop", scene.frame.top, {0, out, 0}, {kLimitLength, layout::kLimitThickness});
+  Limit("LimitBottom", scene.frame.bottom, {0, -out, 0}, {kLimitLength, layout::kLimitThickness});
+
+  scene.controller->Player = cat;
+  scene.controller->EnemyTemplate = kLevel44AlienTemplate;
+}
+
+}  // namespace
+
+void RegisterLevel44(engine::Engine& engine) {
+  engine.RegisterTemplate(kLevel44AlienTemplate, Alien);
+  engine.RegisterScene("Level44", BuildScene);
+}
+
+}  // namespace game
