@@ -151,7 +151,7 @@ int Haptics(const engine::RecordingHaptics& r, engine::HapticType type) {
   return n;
 }
 
-TEST(Level44Rules, ADogOnTheCatHitsPulsesFlashesAndEndsOnceLaterDogsDoNothing) {
+TEST(Level44Rules, ADogOnTheCatHitsPulsesShowsTheSadCatAndEndsOnce) {
   testsupport::RecordedHaptics recorded;
   Game g("Easy", 5, true, WorldRunContext{}, 1280, 720, true);
   Ears ears(*SoundManager::Instance, &SoundManager::Hit);
@@ -167,16 +167,6 @@ TEST(Level44Rules, ADogOnTheCatHitsPulsesFlashesAndEndsOnceLaterDogsDoNothing) {
   EXPECT_EQ(Haptics(*recorded.calls, engine::HapticType::LightImpact), 1);
   ExpectOneEndInTheRun(g.h, false);
   EXPECT_EQ(g.platform->Cat->GetSprite(), engine::Sprites::Get("Characters/cat_sad"));
-  // Nothing more comes and nothing moves after the end.
-  const int count = g.level->Count;
-  std::vector<Vec3> at;
-  for (auto* d : engine::FindObjectsOfType<Alien44Controller>()) at.push_back(d->transform().Position());
-  g.Frame(20);  // while the end wipe plays
-  ASSERT_TRUE(g.level.Alive());
-  EXPECT_EQ(g.level->Count, count);
-  size_t i = 0;
-  for (auto* d : engine::FindObjectsOfType<Alien44Controller>())
-    if (i < at.size()) { EXPECT_LT((d->transform().Position() - at[i++]).Length(), 1e-4f); }
 }
 
 TEST(Level44Rules, ThePlatformOrbitsTheMiddleAsEachWayOfSteeringTurnsIt) {

@@ -12,9 +12,9 @@ inline constexpr engine::Vec3 kPlatformStart{0, -kOrbitRadius, 0};
 inline constexpr float kCatScale = 0.6f;
 inline constexpr float kCatAbovePlatform = 0.62f;
 inline constexpr float kCatRadius = 0.4f;  // its collider, in the world
-// The dogs' picture is drawn at twice its size: they grow in to half of it.
+// The dogs' picture is drawn at two and a half times its size: they grow in to half of it.
 inline constexpr float kDogScale = 0.5f;
-inline constexpr engine::Vec2 kDogBody{1.9f, 0.9f};  // its collider, in the picture's units
+inline constexpr engine::Vec2 kDogBody{2.35f, 1.1f};  // its collider, in the picture's units
 // Distance of a limit's inner edge beyond the visible edge, and its thickness.
 inline constexpr float kLimitGap = 0.9f;
 inline constexpr float kLimitThickness = 1;
