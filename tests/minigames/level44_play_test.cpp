@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/render/sprite.h"
 #include "level44_fixture.h"
 #include "one_end.h"
 
@@ -23,6 +24,8 @@ TEST(Level44Play, DodgingForTwelveSecondsWinsWhateverTurnsThePlatform) {
         ExpectOneEndInTheRun(g.h, true);
         EXPECT_NEAR(engine::Time::TimeSinceLevelLoad(), 12, 0.2f) << "won when the time ran out";
         EXPECT_GE(g.level->Count, 6) << "the dogs kept coming";
+        g.Frame();
+        EXPECT_EQ(g.platform->Cat->GetSprite(), engine::Sprites::Get("Characters/cat_happy"));
       }
     }
   }

@@ -69,6 +69,7 @@ void BuildScene() {
   p->FrameSeconds = 0.3f;
   p->Cat = cat->GetComponent<engine::SpriteRenderer>();
   p->Sad = engine::Sprites::Get("Characters/cat_sad");
+  p->Happy = engine::Sprites::Get("Characters/cat_happy");
 
   // The orbit, dotted faintly, so the way round is plain from the first moment.
   SceneObject* orbit = MakeObject({.name = "Orbit"});

@@ -44,8 +44,11 @@ float Platform44Controller::TurningValue() {
 
 void Platform44Controller::CustomUpdate() {
   GyroscopeController2::CustomUpdate();
-  // The last picture shows how the game ended.
-  if (LevelController && LevelController->IsFinish()) return;
+  // The last picture shows how the game ended: a cat that held out cheers.
+  if (LevelController && LevelController->IsFinish()) {
+    if (Cat && Happy && LevelController->FinishSuccess.value_or(false)) Cat->SetSprite(Happy);
+    return;
+  }
   const float dt = engine::Time::DeltaTime();
   // Read as a turning rate or a tilt, a held key would fling the cat round at once.
   if (const float keys = KeyTurn(); keys != 0) _degrees -= keys * KeySpeed * dt;

@@ -10,9 +10,9 @@ namespace game {
 
 class Platform44Controller : public GyroscopeController2 {
  public:
-  // Set in the scene: the cat's sprite (a child of the platform).
+  // Set in the scene: the cat's sprite (a child of the platform) and its faces at the end.
   engine::Ref<engine::SpriteRenderer> Cat;
-  engine::SpritePtr Sad;
+  engine::SpritePtr Sad, Happy;
   // Degrees a second a held steering key turns it round.
   float KeySpeed = 130;
 
