@@ -2,6 +2,7 @@
 // platform orbiting it, and the limits just outside every edge that take the dogs away.
 #include "game/Levels/Level44/Level44Scene.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/world.h"
@@ -26,6 +27,7 @@ constexpr int kOrbitOrder = 3, kPlanetOrder = 5, kHintOrder = 30, kPlatformOrder
 // The hint's arc is drawn about a point 2.78 below its picture's centre with a radius of 3.1;
 // held at kHintScale it runs inside the orbit, between the planet and the platform.
 constexpr float kHintAbove = 2.78f, kHintScale = 0.62f;
+constexpr int kOrbitDots = 36;
 // A long way along each edge, whatever the screen's shape.
 constexpr float kLimitLength = 80;
 
@@ -70,8 +72,15 @@ void BuildScene() {
   p->Happy = engine::Sprites::Get("Characters/cat_happy");
 
   // The orbit, dotted faintly, so the way round is plain from the first moment.
-  MakeObject({.name = "Orbit", .position = {0, 0, 6}, .sprite = "Levels/Level44/orbit", .order = kOrbitOrder,
-              .color = {0.75f, 0.85f, 1, 0.35f}});
+  // Small dots rather than one big ring picture: far less to fill on every frame.
+  SceneObject* orbit = MakeObject({.name = "Orbit"});
+  for (int i = 0; i < kOrbitDots; ++i) {
+    const float a = (360.0f / kOrbitDots) * static_cast<float>(i) * engine::kDeg2Rad;
+    MakeObject({.name = "OrbitDot", .parent = orbit,
+                .position = {layout::kOrbitRadius * std::cos(a), layout::kOrbitRadius * std::sin(a), 6},
+                .scale = {0.14f, 0.14f, 1}, .sprite = "Effects/white_circle", .order = kOrbitOrder,
+                .color = {0.75f, 0.85f, 1, 0.35f}});
+  }
   SceneObject* hint = MakeObject({.name = "TurnHint", .scale = {kHintScale, kHintScale, 1}});
   SceneObject* arrow = MakeObject({.name = "Arrow", .parent = hint, .position = {0, kHintAbove, 0},
                                    .sprite = "Levels/Level45/turn_hint", .order = kHintOrder});
