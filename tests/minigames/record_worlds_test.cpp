@@ -23,6 +23,7 @@ struct RecordWorld {
   const char* button;
   const char* scene;
   bool fromOneGame;  // the score is the mini-game's own count, not the games won
+  bool afterWorld6 = false;  // its button opens once world "6" is completed
   friend void PrintTo(const RecordWorld& w, std::ostream* os) { *os << w.button; }
 };
 
@@ -30,7 +31,7 @@ struct RecordWorld {
 // player that picks a wrong cup.
 const RecordWorld kWorlds[] = {
     {"math", "Level21", true}, {"lr", "Level35", false},
-    {"bubble", "Level52", true}, {"loose", "Level40", true}, {"smash", "Level45", true},
+    {"bubble", "Level52", true}, {"loose", "Level40", true}, {"smash", "Level45", true}, {"platform", "Level44", true, true},
 };
 
 class RecordWorlds : public ::testing::TestWithParam<RecordWorld> {};
@@ -38,7 +39,9 @@ class RecordWorlds : public ::testing::TestWithParam<RecordWorld> {};
 TEST_P(RecordWorlds, PlayedUntilTheFirstLossTheScoreIsSavedAsTheRecord) {
   const RecordWorld& w = GetParam();
   auto app = flow::MakeDevice(true, {}, 1280, 3);
-  flow::SeedProgress({"0", "1", "2", "3", "4", "5"});
+  std::vector<std::string> completed{"0", "1", "2", "3", "4", "5"};
+  if (w.afterWorld6) completed.push_back("6");
+  flow::SeedProgress(completed);
   app->engine().LoadSceneNow("Story");
   worlds::TapWorldButton(*app, "!");
   game::ButtonUi* button = worlds::Hub()->FindButton(w.button);
