@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "game/Levels/Kit/SparkleBurst.h"
 #include "game/Levels/Level46/Level46Controller.h"
+#include "game/Levels/Level46/Player46Controller.h"
 #include "game/Models/SoundManager.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void Fish46Controller::SetupAwake() {
 void Fish46Controller::Swallowed() {
   SoundManager::PlayCoin();
   SparkleBurst(transform().Position(), Renderer ? Renderer->SortingOrder() + 1 : 100, 6, 0.9f);
+  if (auto* penguin = engine::FindObjectOfType<Player46Controller>()) penguin->Gulp();
   if (_level46Controller) _level46Controller->SwallowedFish();
 }
 

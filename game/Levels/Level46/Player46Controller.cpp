@@ -14,7 +14,20 @@ namespace game {
 void Player46Controller::SetupAwake() {
   GyroscopeController2::SetupAwake();
   // The flip-book and the faces are on the picture.
-  if (Body) Renderer = Body;
+  if (Body) {
+    Renderer = Body;
+    _bodyScale = Body->transform().LocalScale();
+  }
+}
+
+void Player46Controller::Gulp() {
+  if (!Body) return;
+  if (_gulp.IsActive()) _gulp.Kill();
+  SceneObject* picture = &Body->sceneObject();
+  constexpr float kGulp = 1.12f;
+  _gulp = engine::Tween::Sequence(this)
+              .Append(engine::Tween::Scale(picture, {_bodyScale.x * kGulp, _bodyScale.y / kGulp, _bodyScale.z}, 0.08f))
+              .Append(engine::Tween::Scale(picture, _bodyScale, 0.16f));
 }
 
 void Player46Controller::CustomStart() {

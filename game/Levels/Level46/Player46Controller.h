@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
 #include "game/Controllers/GyroscopeController2.h"
 
 namespace game {
@@ -34,7 +35,8 @@ class Player46Controller : public GyroscopeController2 {
   void CustomStart() override;
   void CustomUpdate() override;
 
-  // The last fish is in / a poison is in.
+  // A fish is in (a little gulp) / the last fish is in / a poison is in.
+  void Gulp();
   void Cheer();
   void Sicken();
 
@@ -43,6 +45,8 @@ class Player46Controller : public GyroscopeController2 {
 
  private:
   void Apply();
+  engine::Sequence _gulp;
+  Vec3 _bodyScale{1, 1, 1};
   void ShowFace(const engine::SpritePtr& face);
 };
 
