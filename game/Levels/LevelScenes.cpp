@@ -25,6 +25,7 @@
 #include "game/Levels/Level41/Level41Scene.h"
 #include "game/Levels/Level44/Level44Scene.h"
 #include "game/Levels/Level45/Level45Scene.h"
+#include "game/Levels/Level46/Level46Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
 #include "game/Levels/Level49/Level49Scene.h"
 #include "game/Levels/Level50/Level50Scene.h"
@@ -61,6 +62,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level41", RegisterLevel41},
     {"Level44", RegisterLevel44},
     {"Level45", RegisterLevel45},
+    {"Level46", RegisterLevel46},
     {"Level48", RegisterLevel48},
     {"Level49", RegisterLevel49},
     {"Level50", RegisterLevel50},
