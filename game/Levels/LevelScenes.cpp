@@ -23,6 +23,7 @@
 #include "game/Levels/Level40/Level40Scene.h"
 #include "game/Levels/Level41/Level41Scene.h"
 #include "game/Levels/Level45/Level45Scene.h"
+#include "game/Levels/Level47/Level47Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
 #include "game/Levels/Level49/Level49Scene.h"
 #include "game/Levels/Level50/Level50Scene.h"
@@ -57,6 +58,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level40", RegisterLevel40},
     {"Level41", RegisterLevel41},
     {"Level45", RegisterLevel45},
+    {"Level47", RegisterLevel47},
     {"Level48", RegisterLevel48},
     {"Level49", RegisterLevel49},
     {"Level50", RegisterLevel50},
