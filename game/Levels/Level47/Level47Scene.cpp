@@ -17,6 +17,7 @@
 #include "game/Levels/Level47/Level47Controller.h"
 #include "game/Levels/Level47/Level47Layout.h"
 #include "game/Levels/Level47/Spike47Controller.h"
+#include "game/Levels/Level47/TurnHint47.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,11 @@ namespace {
 using engine::SceneObject;
 namespace layout = level47;
 
-constexpr int kFloorOrder = -10, kRimOrder = 5, kSpikeOrder = 10, kBallOrder = 50;
+constexpr int kFloorOrder = -10, kRimOrder = 5, kSpikeOrder = 10, kBallOrder = 50, kHintOrder = 80;
+// The hint's arc (drawn about a point 2.78 below its picture's centre, radius 3.1) held larger,
+// so it stands between the first star and the spikes.
+constexpr float kHintScale = 1.4f;
+constexpr float kHintAbove = 2.78f * kHintScale;
 // Degrees a second of ring for each step of turning: a phone turned at 1 rad/s is 10 steps, and
 // the ring then turns about as fast as the phone; A and D turn it at 126 degrees a second.
 constexpr float kRingSpeed = 6;
@@ -93,6 +98,14 @@ void BuildScene() {
   circle->Floor = floor->GetComponent<engine::SpriteRenderer>();
   circle->Pictures = {circle->Floor, rim->GetComponent<engine::SpriteRenderer>()};
   c->CircleController = circle;
+
+  SceneObject* hint = MakeObject({.name = "TurnHint"});
+  SceneObject* arrow = MakeObject({.name = "Arrow", .parent = hint, .position = {0, kHintAbove, 0},
+                                   .scale = {kHintScale, kHintScale, 1}, .sprite = "Levels/Level45/turn_hint",
+                                   .order = kHintOrder});
+  auto* h = hint->AddComponent<TurnHint47>();
+  h->Arrow = arrow->GetComponent<engine::SpriteRenderer>();
+  h->Ring = circle;
 
   SceneObject* ball = MakeObject({.name = "Ball", .scale = {layout::kBallScale, layout::kBallScale, 1},
                                   .sprite = "Levels/Level40/ball", .order = kBallOrder, .layer = "Player",
