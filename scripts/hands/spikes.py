@@ -3,9 +3,15 @@
 # with the keys: it only looks at the screen (the orange ball, the purple spikes round the rim,
 # the gold star inside the ring) and holds A or D to keep bare rim where the ball bounces next
 # and to bring the star onto the ball's path.
-# usage: DISPLAY=:N spikes.py GAME_LOG, with the game started as build/bin/game --scene Level47 ... > GAME_LOG
+# usage: DISPLAY=:N spikes.py GAME_LOG [arrows], with the game started as
+# build/bin/game --scene Level47 ... > GAME_LOG; "arrows" tilts the simulated phone with the arrow
+# keys instead of turning it with A and D.
 import math, subprocess, sys, time
 LOG = sys.argv[1]
+ARROWS = sys.argv[2:] == ["arrows"]
+LEFT, RIGHT = ("Left", "Right") if ARROWS else ("a", "d")
+# The arrows tilt the phone, which turns the ring a little later and slower: keep further clear.
+CLEAR, NEAR = (16, 2.2) if ARROWS else (12, 1.5)
 def grab():
     d = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True).stdout
     p = d.split(b"\n", 3); W, H = map(int, p[1].split()); return W, H, p[3]
@@ -54,9 +60,9 @@ while time.time() - t0 < 90:
         sx = sum(p[0] for p in star) / len(star) - cx; sy = -(sum(p[1] for p in star) / len(star) - cy)
         sa = math.degrees(math.atan2(sy, sx))
     contact = 180 if left else 0
-    bare = lambda d, c: all(abs(wrap(s + d - c)) > 12 for s in spikes)
+    bare = lambda d, c: all(abs(wrap(s + d - c)) > CLEAR for s in spikes)
     toRim = 5.9 - abs(bx) if (bx > 0) != left else 5.9 + abs(bx)
-    if (toRim < 1.5 and bare(0, contact)) or (abs(bx) > 5 and toRim > 5):
+    if (toRim < NEAR and bare(0, contact)) or (abs(bx) > 5 and toRim > 5):
         hold(None); continue
     best, score = 0, 1e9
     for d in range(-180, 181, 2):
@@ -64,6 +70,6 @@ while time.time() - t0 < 90:
         if sa is not None: s += min(abs(wrap(sa + d)), abs(wrap(sa + d - 180)))
         if s < score: best, score = d, s
     if abs(best) < 5: hold(None)
-    else: hold("a" if best > 0 else "d")
+    else: hold(LEFT if best > 0 else RIGHT)
     print(f"{time.time()-t0:5.2f} ball {bx:5.2f} {'L' if left else 'R'} spikes {len(spikes)} star {sa} turn {best} {held}", flush=True)
 hold(None)
