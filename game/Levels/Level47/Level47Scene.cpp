@@ -36,7 +36,7 @@ constexpr float kRingSpeed = 6;
 // Runs shown until the first star is caught: clear of the ball's path at the start, and clear
 // of it all the way when the ring is turned left to bring the star down to it.
 constexpr int kFirstRuns[][2] = {{7, 4}, {31, 4}};
-constexpr int kCounterPitchTimes100 = 95;
+constexpr float kCounterPitch = 0.95f;
 constexpr float kCounterScale = 1.4f;
 // An empty counter: the star dimmed but solid; filling it tweens it to its own colours.
 const engine::Color kEmptyCounter{0.45f, 0.45f, 0.55f, 1};
@@ -117,7 +117,7 @@ void BuildScene() {
   SceneObject* row = MakeObject({.name = "Counters", .position = {-12, 6.4f, 0}});
   for (int i = 0; i < layout::kStarsToWin; ++i) {
     SceneObject* icon = MakeObject({.name = "Counter" + std::to_string(i), .parent = row,
-                                    .position = {static_cast<float>(i * kCounterPitchTimes100) / 100, 0, 0},
+                                    .position = {kCounterPitch * static_cast<float>(i), 0, 0},
                                     .scale = {kCounterScale, kCounterScale, 1}, .sprite = "UI/star",
                                     .sortingLayer = "UI", .color = kEmptyCounter});
     c->HudItems.emplace_back(icon->GetComponent<engine::SpriteRenderer>());
