@@ -26,6 +26,7 @@
 #include "game/Levels/Level44/Level44Scene.h"
 #include "game/Levels/Level45/Level45Scene.h"
 #include "game/Levels/Level46/Level46Scene.h"
+#include "game/Levels/Level47/Level47Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
 #include "game/Levels/Level49/Level49Scene.h"
 #include "game/Levels/Level50/Level50Scene.h"
@@ -63,6 +64,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level44", RegisterLevel44},
     {"Level45", RegisterLevel45},
     {"Level46", RegisterLevel46},
+    {"Level47", RegisterLevel47},
     {"Level48", RegisterLevel48},
     {"Level49", RegisterLevel49},
     {"Level50", RegisterLevel50},
