@@ -69,11 +69,17 @@ TEST(Level47Rules, ARearrangementFadesSpikesOutAndInAndOnlyAFullyShownSpikeIsNew
           ASSERT_TRUE(s->Harmful()) << t;
           ASSERT_EQ(s->Alpha(), 1);
         } else if (was) {
-          if (t < Spike47Controller::kFadeOutSeconds - 0.05f) ASSERT_TRUE(s->Harmful()) << t;
-          if (t > Spike47Controller::kFadeOutSeconds + 0.05f) ASSERT_FALSE(s->sceneObject().ActiveSelf()) << t;
+          if (t < Spike47Controller::kFadeOutSeconds - 0.05f) {
+            ASSERT_TRUE(s->Harmful()) << t;
+          }
+          if (t > Spike47Controller::kFadeOutSeconds + 0.05f) {
+            ASSERT_FALSE(s->sceneObject().ActiveSelf()) << t;
+          }
         } else if (is) {
           ASSERT_TRUE(s->sceneObject().ActiveSelf());
-          if (t < Spike47Controller::kFadeInSeconds - 0.05f) ASSERT_FALSE(s->Harmful()) << t;
+          if (t < Spike47Controller::kFadeInSeconds - 0.05f) {
+            ASSERT_FALSE(s->Harmful()) << t;
+          }
           if (t > Spike47Controller::kFadeInSeconds + 0.05f) {
             ASSERT_TRUE(s->Harmful()) << t;
             ASSERT_EQ(s->Alpha(), 1);
