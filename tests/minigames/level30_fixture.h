@@ -32,17 +32,19 @@ class Game {
  public:
   // `gyroscope`: whether the device the car meets has one (decided when the scene starts).
   explicit Game(const std::string& variant = "Easy1", uint64_t seed = 1, bool gyroscope = true,
-                std::optional<WorldRunContext> run = WorldRunContext{}, int width = 1280, int height = 720)
-      : h(Options(variant, seed, run, width, height)) {
+                std::optional<WorldRunContext> run = WorldRunContext{}, int width = 1280, int height = 720,
+                bool soundManager = false)
+      : h(Options(variant, seed, run, width, height, soundManager)) {
     h.Tilt(Gravity(0));
     h.App().Sensors().Mutable().hasGyroscope = gyroscope;
     Restart(variant, seed);
   }
 
   static HarnessOptions Options(const std::string& variant, uint64_t seed, std::optional<WorldRunContext> run, int w,
-                                int hgt) {
+                                int hgt, bool soundManager) {
     HarnessOptions o = HarnessOptions::For("Level30").WithVariant(variant).WithSeed(seed).WithSize(w, hgt);
     o.worldRun = run;
+    if (soundManager) o.WithSoundManager();
     return o;
   }
 

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <string>
 
+#include "game/Models/SoundManager.h"
+#include "game/Testing/SoundTesting.h"
 #include "level30_fixture.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace l30;
 
@@ -92,6 +95,41 @@ TEST(Level30Play, AloneItReplaysItselfAfterTheEnd) {
   auto* again = engine::FindObjectOfType<Level30Controller>();
   ASSERT_NE(again, nullptr);
   EXPECT_FALSE(again->IsFinish());
+}
+
+int Haptics(const engine::RecordingHaptics& r, engine::HapticType type) {
+  int n = 0;
+  for (const auto& c : r.calls) n += c.call == engine::RecordingHaptics::Call::Haptic && c.type == type;
+  return n;
+}
+
+TEST(Level30Play, TheMotorHumsUntilTheEndAndAPoisonThumpsOnce) {
+  for (bool aimAtPoison : {false, true}) {
+    SCOPED_TRACE(aimAtPoison ? "into a poison" : "to the finish");
+    testsupport::RecordedHaptics recorded;
+    Game g("Hard", 8, true, WorldRunContext{}, 1280, 720, true);
+    game::testkit::Ears ears(*SoundManager::Instance, &SoundManager::Hit);
+    ASSERT_TRUE(ears.ok);
+    engine::AudioSource* motor = SoundManager::Instance->AdditionalEffectsSource.Get();
+    ASSERT_NE(motor, nullptr);
+    Driver d{.how = Steer::Gyroscope, .aimAtPoison = aimAtPoison};
+    bool humming = true;
+    int frame = 0;
+    ASSERT_TRUE(g.Play(
+        [&] {
+          ears.Listen();
+          d.Act(g.h.App());
+          if (++frame > 2) humming &= motor->IsPlaying();
+        },
+        30));
+    ears.Listen();
+    EXPECT_TRUE(humming) << "the motor stopped while the car drove";
+    EXPECT_FALSE(motor->IsPlaying()) << "the motor goes quiet at the end";
+    EXPECT_EQ(ears.heard, aimAtPoison ? 1 : 0);
+    EXPECT_EQ(Haptics(*recorded.calls, engine::HapticType::HeavyImpact), aimAtPoison ? 1 : 0);
+    // Turning the phone ticks lightly as the car swings.
+    EXPECT_GT(Haptics(*recorded.calls, engine::HapticType::LightImpact), 0);
+  }
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ void Car30Controller::CustomAwake() {
 
 void Car30Controller::CustomStart() {
   GyroscopeController2::CustomStart();
+  // The motor hums until the game ends (the end stops the additional channel).
+  if (BaseLevelController* level = LevelController.Get()) SoundManager::PlayAdditionalSound(level->AdditionalClip);
   if (!_renderer) return;
   std::vector<engine::SpriteRenderer*> sprites{_renderer.Get()};
   IntroductionFlash(&sprites, true, 5);

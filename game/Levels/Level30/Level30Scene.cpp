@@ -3,6 +3,7 @@
 // camera under the screen the strips that take back poisons and road pieces left behind.
 #include "game/Levels/Level30/Level30Scene.h"
 
+#include "engine/audio/audio_clip.h"
 #include "game/Levels/Abstracts/FollowingCamera.h"
 #include "game/Levels/Kit/MiniGameScene.h"
 #include "game/Levels/Kit/ObjectDef.h"
@@ -34,9 +35,11 @@ SceneObject* BuildRoad(const char* name, const char* tag) {
   // The piece's own outline is what the recycler sees; the car passes over it unseen.
   SceneObject* road = MakeObject({.name = name, .tag = tag, .layer = "ObjectCanOverlap", .collider = Fit::Box,
                                   .trigger = true, .colliderSize = {2 * kRoadHalfWidth, kPieceLength}});
-  Patch(road, "Asphalt", {}, 2 * kRoadHalfWidth, kPieceLength, kAsphalt, -60);
+  // A hair longer than the piece, so that no line of grass shows where two pieces meet.
+  constexpr float kOverlap = 0.06f;
+  Patch(road, "Asphalt", {}, 2 * kRoadHalfWidth, kPieceLength + kOverlap, kAsphalt, -60);
   for (float x : {-kRoadHalfWidth + 0.25f, kRoadHalfWidth - 0.25f})
-    Patch(road, "Edge", {x, 0, 0}, 0.5f, kPieceLength, kAsphaltEdge, -59);
+    Patch(road, "Edge", {x, 0, 0}, 0.5f, kPieceLength + kOverlap, kAsphaltEdge, -59);
   // Dashes between the lanes, one per piece so that pieces join into an even rhythm.
   for (float x : {-4.f, 0.f, 4.f}) Patch(road, "Dash", {x, 0, 0}, 0.18f, 1.8f, kPaint, -58);
   for (float x : {-kBarrierX, kBarrierX}) {
@@ -82,6 +85,7 @@ SceneObject* BuildPoison() {
 void BuildScene() {
   auto scene = MakeMiniGameScene<Level30Controller>(
       {.position = {0, kCarStart.y + kCameraAhead, -10}, .background = kGrass});
+  scene.controller->AdditionalClip = engine::AudioClips::Get("CarEngine");
   SceneObject* cam = scene.frame.cameraObject;
   // The screen edges ride with the camera as it follows the car.
   scene.frame.hardBorder->transform().SetParent(&cam->transform());
