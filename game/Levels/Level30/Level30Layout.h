@@ -36,5 +36,8 @@ inline constexpr float kPoisonBottleY = 0.35f;
 // it leaves.
 inline constexpr float kFinishLineY = 0;
 inline constexpr float kFinishLineDepth = 0.6f;
+// Road pieces' worth of road the finish road carries on past its line, and its flags' size.
+inline constexpr int kFinishRunOut = 3;
+inline constexpr float kFlagScale = 0.6f;
 
 }  // namespace game::level30

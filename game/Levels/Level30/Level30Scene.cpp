@@ -25,25 +25,29 @@ const engine::Color kAsphalt = engine::Color::Hex(0x8C8A9B);
 const engine::Color kAsphaltEdge = engine::Color::Hex(0x77748A);
 const engine::Color kGrass = engine::Color::Hex(0x7BCB4C);
 const engine::Color kPaint = engine::Color::Hex(0xFFF8EC);
+constexpr float kMeadowWidth = 7;  // 24:9 shows 13.3 units either side of the middle
 
 void Patch(SceneObject* parent, const char* name, Vec3 at, float w, float h, engine::Color color, int order) {
   MakeObject({.name = name, .parent = parent, .position = at, .scale = {w / kSquare, h / kSquare, 1},
               .sprite = "Effects/white_square", .sortingLayer = "Background", .order = order, .color = color});
 }
 
-SceneObject* BuildRoad(const char* name, const char* tag) {
-  // The piece's own outline is what the recycler sees; the car passes over it unseen.
-  SceneObject* road = MakeObject({.name = name, .tag = tag, .layer = "ObjectCanOverlap", .collider = Fit::Box,
-                                  .trigger = true, .colliderSize = {2 * kRoadHalfWidth, kPieceLength}});
+// One piece's worth of road under `road`, centred `y` above it: asphalt, lane dashes, the two
+// barriers and a few plants on the verges.
+void LaySection(SceneObject* road, float y) {
   // A hair longer than the piece, so that no line of grass shows where two pieces meet.
   constexpr float kOverlap = 0.06f;
-  Patch(road, "Asphalt", {}, 2 * kRoadHalfWidth, kPieceLength + kOverlap, kAsphalt, -60);
+  // The camera clears to the asphalt's colour (far cheaper than covering the screen with it);
+  // the meadow lies either side, out past the edge of the widest screen.
+  for (float side : {-1.f, 1.f})
+    Patch(road, "Meadow", {side * (kBarrierX + kMeadowWidth / 2), y, 0}, kMeadowWidth, kPieceLength + kOverlap, kGrass,
+          -60);
   for (float x : {-kRoadHalfWidth + 0.25f, kRoadHalfWidth - 0.25f})
-    Patch(road, "Edge", {x, 0, 0}, 0.5f, kPieceLength + kOverlap, kAsphaltEdge, -59);
+    Patch(road, "Edge", {x, y, 0}, 0.5f, kPieceLength + kOverlap, kAsphaltEdge, -59);
   // Dashes between the lanes, one per piece so that pieces join into an even rhythm.
-  for (float x : {-4.f, 0.f, 4.f}) Patch(road, "Dash", {x, 0, 0}, 0.18f, 1.8f, kPaint, -58);
+  for (float x : {-4.f, 0.f, 4.f}) Patch(road, "Dash", {x, y, 0}, 0.18f, 1.8f, kPaint, -58);
   for (float x : {-kBarrierX, kBarrierX}) {
-    MakeObject({.name = "Barrier", .parent = road, .position = {x, 0, 0}, .sprite = "Levels/Level30/barrier",
+    MakeObject({.name = "Barrier", .parent = road, .position = {x, y, 0}, .sprite = "Levels/Level30/barrier",
                 .order = 5, .layer = "Bad", .collider = Fit::Box, .colliderSize = {kBarrierWidth, kPieceLength}});
   }
   // A little life on the verges (seen on the wider screens).
@@ -54,21 +58,32 @@ SceneObject* BuildRoad(const char* name, const char* tag) {
   for (const Plant& p : {Plant{"Levels/Level20/tuft", {-9.6f, 1.1f, 0}}, Plant{"Levels/Level20/flower", {-11.1f, -0.9f, 0}},
                          Plant{"Levels/Level20/tuft", {10.9f, -1.4f, 0}}, Plant{"Levels/Level20/tuft", {9.7f, 0.6f, 0}},
                          Plant{"Levels/Level20/flower", {11.6f, 1.5f, 0}}}) {
-    MakeObject({.name = "Plant", .parent = road, .position = p.at, .sprite = p.sprite, .sortingLayer = "Background",
-                .order = -57});
+    MakeObject({.name = "Plant", .parent = road, .position = p.at + Vec3{0, y, 0}, .sprite = p.sprite,
+                .sortingLayer = "Background", .order = -57});
   }
+}
+
+SceneObject* BuildRoad(const char* name, const char* tag) {
+  // The piece's own outline is what the recycler sees; the car passes over it unseen.
+  SceneObject* road = MakeObject({.name = name, .tag = tag, .layer = "ObjectCanOverlap", .collider = Fit::Box,
+                                  .trigger = true, .colliderSize = {2 * kRoadHalfWidth, kPieceLength}});
+  LaySection(road, 0);
   return road;
 }
 
 SceneObject* BuildFinishRoad() {
   SceneObject* road = BuildRoad("FinishRoad", Level30Controller::kFinishRoadTag);
+  // The road goes on past the line, so the car rolls out on it instead of onto the grass.
+  for (int i = 1; i <= kFinishRunOut; ++i) LaySection(road, static_cast<float>(i) * kPieceLength);
   MakeObject({.name = "FinishLine", .parent = road, .position = {0, kFinishLineY, 0},
               .scale = {2 * kRoadHalfWidth / 16.0f, 1, 1}, .sprite = "Levels/Level30/finish_line", .order = 4,
               .layer = "Goal", .collider = Fit::Box, .trigger = true,
               .colliderSize = {2 * kRoadHalfWidth, kFinishLineDepth}});
-  for (float x : {-kBarrierX - 0.6f, kBarrierX + 0.6f}) {
-    MakeObject({.name = "Flag", .parent = road, .position = {x, kFinishLineY + 1.2f, 0},
-                .scale = {x < 0 ? 1.0f : -1.0f, 1, 1}, .sprite = "Levels/Level15/finish_flag", .order = 6});
+  // The flags stand at the ends of the line, in front of the barriers (inside every screen).
+  for (float x : {-kRoadHalfWidth + 0.55f, kRoadHalfWidth - 0.55f}) {
+    MakeObject({.name = "Flag", .parent = road, .position = {x, kFinishLineY + 0.85f, 0},
+                .scale = {x < 0 ? kFlagScale : -kFlagScale, kFlagScale, 1}, .sprite = "Levels/Level15/finish_flag",
+                .order = 6});
   }
   return road;
 }
@@ -84,7 +99,7 @@ SceneObject* BuildPoison() {
 
 void BuildScene() {
   auto scene = MakeMiniGameScene<Level30Controller>(
-      {.position = {0, kCarStart.y + kCameraAhead, -10}, .background = kGrass});
+      {.position = {0, kCarStart.y + kCameraAhead, -10}, .background = kAsphalt});
   scene.controller->AdditionalClip = engine::AudioClips::Get("CarEngine");
   SceneObject* cam = scene.frame.cameraObject;
   // The screen edges ride with the camera as it follows the car.
