@@ -179,13 +179,18 @@ TEST(Level30Rules, APoisonFlashesAndSlowsTheCarAndLosesAtOnce) {
     if (o && o->ActiveSelf() && (o->transform().Position() - g.CarAt()).Length() < 1.5f) ++activeAtCar;
   EXPECT_EQ(activeAtCar, 0) << "the poison struck leaves the road";
   EXPECT_FLOAT_EQ(g.car->moveSpeed, 1);
-  // After the end the car crawls on as it was, steering no more.
+  // After the end the car crawls on as it was, steering no more, and it does not speed up again
+  // when the slow-down's wait is over (the wipe is still showing it then).
   const float angle = g.car->_currentAngle;
   g.h.Key(engine::Keys::A, true);
-  g.h.StepSeconds(0.3f);
+  int frames = 0;
+  for (; frames < 66 && g.car.Alive(); ++frames) {
+    EXPECT_FLOAT_EQ(g.car->_currentAngle, angle);
+    ASSERT_FLOAT_EQ(g.car->moveSpeed, 1) << "frame " << frames << " after the end";
+    g.h.Step();
+  }
   g.h.Key(engine::Keys::A, false);
-  EXPECT_FLOAT_EQ(g.car->_currentAngle, angle);
-  EXPECT_FLOAT_EQ(g.car->moveSpeed, 1);
+  EXPECT_EQ(frames, 66) << "the scene should outlive the slow-down's wait";
 }
 
 }  // namespace

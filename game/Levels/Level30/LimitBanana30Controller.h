@@ -8,6 +8,8 @@ namespace game {
 class LimitBanana30Controller : public BasePlayerController {
  public:
   void CollisionObjectLayer(const engine::Collision2D& collision) override;
+  // It rides through every road piece's outline, which is only for the other strip.
+  void OnTriggerEnter2D(engine::Collider2D&) override {}
 };
 
 }  // namespace game
