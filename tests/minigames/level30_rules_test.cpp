@@ -9,6 +9,7 @@
 
 #include "engine/physics/collider2d.h"
 #include "game/Testing/LogCapture.h"
+#include "game/Levels/Level30/TurnHint30.h"
 #include "level30_fixture.h"
 
 using namespace l30;
@@ -191,6 +192,27 @@ TEST(Level30Rules, APoisonFlashesAndSlowsTheCarAndLosesAtOnce) {
   }
   g.h.Key(engine::Keys::A, false);
   EXPECT_EQ(frames, 66) << "the scene should outlive the slow-down's wait";
+}
+
+TEST(Level30Rules, TheTurnHintLeavesOnceTheCarTurnsOrAfterAWhile) {
+  for (bool steer : {true, false}) {
+    SCOPED_TRACE(steer ? "steered" : "left alone");
+    Game g("Easy1", 2, true);
+    testsupport::Held<TurnHint30> hint = engine::FindObjectOfType<TurnHint30>();
+    g.h.StepSeconds(0.8f);
+    ASSERT_TRUE(hint.Alive());
+    EXPECT_FALSE(hint->Leaving()) << "it shows while the player has not turned yet";
+    EXPECT_GT(hint->Arrow->GetColor().a, 0.9f);
+    if (steer) {
+      g.h.Key(engine::Keys::A, true);
+      g.h.StepSeconds(0.1f);
+      g.h.Key(engine::Keys::A, false);
+      g.h.StepSeconds(0.5f);
+    } else {
+      g.h.StepSeconds(2.8f);
+    }
+    EXPECT_FALSE(hint.Alive()) << "gone once the car has turned, or after three seconds";
+  }
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ inline constexpr engine::Vec2 kCarCollider{1.0f, 1.75f};
 // The camera sits this far ahead of the car.
 inline constexpr float kCameraAhead = 3;
 inline constexpr int kCameraLerp = 8;
+// The turn hint's arrow, ahead of the car's nose at the start.
+inline constexpr float kHintAhead = 1.7f;
+inline constexpr float kHintScale = 0.7f;
 
 // Riding with the camera, under the bottom edge of the tallest screen (4:3 shows 6.67 units
 // below the camera): the strip that gives poisons back, then the one road pieces enter once

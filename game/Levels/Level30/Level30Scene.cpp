@@ -12,6 +12,7 @@
 #include "game/Levels/Level30/Level30Controller.h"
 #include "game/Levels/Level30/LimitBanana30Controller.h"
 #include "game/Levels/Level30/LimitRoad30Controller.h"
+#include "game/Levels/Level30/TurnHint30.h"
 
 namespace game {
 namespace {
@@ -112,7 +113,15 @@ void BuildScene() {
   SceneObject* car = MakeObject({.name = "Car", .position = kCarStart, .sprite = "Levels/Level30/car", .order = 50,
                                  .layer = "Player", .collider = Fit::Box, .colliderSize = kCarCollider,
                                  .body = Body::Kinematic});
-  car->AddComponent<Car30Controller>();
+  auto* driver = car->AddComponent<Car30Controller>();
+  // Over the car's nose until the player first turns: the arrow that says "turn".
+  SceneObject* hint = MakeObject({.name = "TurnHint", .parent = car});
+  SceneObject* arrow = MakeObject({.name = "Arrow", .parent = hint, .position = {0, kHintAhead, 0},
+                                   .scale = {kHintScale, kHintScale, 1}, .sprite = "Levels/Level45/turn_hint",
+                                   .order = 60});
+  auto* turn = hint->AddComponent<TurnHint30>();
+  turn->Arrow = arrow->GetComponent<engine::SpriteRenderer>();
+  turn->Car = driver;
 
   SceneObject* poisons = MakeObject({.name = "LimitBanana", .parent = cam, .position = {0, kPoisonLimitY, 10},
                                      .layer = "Limitation", .collider = Fit::Box,
