@@ -16,6 +16,7 @@
 #include "game/Levels/Level27/Level27Scene.h"
 #include "game/Levels/Level28/Level28Scene.h"
 #include "game/Levels/Level29/Level29Scene.h"
+#include "game/Levels/Level30/Level30Scene.h"
 #include "game/Levels/Level31/Level31Scene.h"
 #include "game/Levels/Level32/Level32Scene.h"
 #include "game/Levels/Level35/Level35Scene.h"
@@ -54,6 +55,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level27", RegisterLevel27},
     {"Level28", RegisterLevel28},
     {"Level29", RegisterLevel29},
+    {"Level30", RegisterLevel30},
     {"Level31", RegisterLevel31},
     {"Level32", RegisterLevel32},
     {"Level35", RegisterLevel35},

@@ -33,6 +33,7 @@ const Expected kEffects[] = {
     {"TractorBeam", 0.8, 2.0},  // loops while the beam holds the cow
     {"Flap", 0.08, 0.3},        // every flap of the bird (Level05)
     {"PlaneEngine", 0.5, 2.0},  // loops while the cat's plane flies (Level02)
+    {"CarEngine", 0.5, 2.0},    // loops while the car drives (Level30)
 };
 
 const Expected kMusic[] = {

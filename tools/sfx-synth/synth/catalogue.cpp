@@ -18,7 +18,7 @@ constexpr ClipEntry kClips[] = {
     {"Explosion", ClipKind::Effect},  {"Jump", ClipKind::Effect},       {"Throw", ClipKind::Effect},
     {"Throw2", ClipKind::Effect},     {"Coin", ClipKind::Effect},       {"Coin2", ClipKind::Effect},
     {"ObjectHit1", ClipKind::Effect}, {"ObjectHit3", ClipKind::Effect}, {"Victory", ClipKind::Effect},
-    {"Defeat", ClipKind::Effect},     {"TractorBeam", ClipKind::Effect}, {"Flap", ClipKind::Effect}, {"PlaneEngine", ClipKind::Effect}, {"MusicIntro", ClipKind::Music},  {"MusicGame1", ClipKind::Music},
+    {"Defeat", ClipKind::Effect},     {"TractorBeam", ClipKind::Effect}, {"Flap", ClipKind::Effect}, {"PlaneEngine", ClipKind::Effect}, {"CarEngine", ClipKind::Effect}, {"MusicIntro", ClipKind::Music},  {"MusicGame1", ClipKind::Music},
     {"MusicGame2", ClipKind::Music},  {"MusicGame3", ClipKind::Music},  {"MusicEnding", ClipKind::Music},
 };
 
@@ -40,6 +40,7 @@ std::vector<float> effectSamples(std::string_view name) {
   if (name == "TractorBeam") return tractorBeam();
   if (name == "Flap") return flap();
   if (name == "PlaneEngine") return planeEngine();
+  if (name == "CarEngine") return carEngine();
   throw std::invalid_argument("unknown effect: " + std::string(name));
 }
 

@@ -444,4 +444,27 @@ std::vector<float> planeEngine() {
   return buf;
 }
 
+// CarEngine: a toy car's motor purring along, a low throb of firing strokes with a touch of
+// exhaust rasp; one second that loops without a seam (whole cycles, silent at the ends).
+std::vector<float> carEngine() {
+  constexpr double kSeconds = 1.0;
+  constexpr double kStrokes = 30;  // per second, a whole number per clip
+  auto buf = make(kSeconds);
+  Osc engine, second, strokes;
+  Svf tone, rasp;
+  tone.setup(520.0, 0.7);
+  rasp.setup(1600.0, 1.2);
+  Rng rng(3030);
+  for (std::size_t i = 0; i < buf.size(); ++i) {
+    engine.step(60.0);
+    second.step(120.0);
+    strokes.step(kStrokes);
+    // Each stroke swells and dies away: a soft purr, silent where one ends and the next begins.
+    double stroke = std::pow(std::sin(kPi * strokes.phase()), 2.0);
+    double v = tone.low(0.6 * engine.saw() + 0.4 * second.triangle()) + 0.12 * rasp.band(rng.bipolar());
+    buf[i] = static_cast<float>(stroke * v);
+  }
+  return buf;
+}
+
 } // namespace sfx::effects

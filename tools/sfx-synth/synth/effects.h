@@ -22,5 +22,6 @@ std::vector<float> defeat();
 std::vector<float> tractorBeam();
 std::vector<float> flap();
 std::vector<float> planeEngine();
+std::vector<float> carEngine();
 
 } // namespace sfx::effects
