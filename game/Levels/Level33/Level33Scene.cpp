@@ -82,7 +82,7 @@ void BuildScene() {
     const float s = 0.7f + 0.1f * static_cast<float>((i * 7) % 5);
     MakeObject({.name = "Cloud" + std::to_string(i), .position = {x, y, 15}, .scale = {s, s, 1},
                 .sprite = "Backgrounds/hub_cloud", .sortingLayer = "Background", .order = 1,
-                .color = engine::Color{1, 1, 1, 0.8f}});
+                .color = engine::Color{1, 1, 1, 0.55f}});
   }
 
   // The spawn point is the controller itself.
