@@ -2,12 +2,13 @@
 # Plays "Jump" (scene Level33) by hand, to check a person can win it with the keys: it only looks
 # at the screen (the cat's fur, the white and red runs of the cloud platforms) and, after each
 # bounce, holds A or D just long enough to slide the next platform up under the cat.
-# usage: DISPLAY=:N jump.py GAME_LOG [SECONDS], with the game started as
-#        build/bin/game --scene Level33 ... > GAME_LOG
+# usage: DISPLAY=:N jump.py GAME_LOG [SECONDS] [arrows], with the game started as
+#        build/bin/game --scene Level33 ... > GAME_LOG; "arrows" tilts the simulated phone instead
 import subprocess, sys, time
 
 LOG = sys.argv[1]
 LIMIT = float(sys.argv[2]) if len(sys.argv) > 2 else 60
+LEFT, RIGHT = ("Left", "Right") if "arrows" in sys.argv[3:] else ("a", "d")
 FUR = (b"\xff\x9f\x43", b"\xe5\x7e\x22")
 WHITE, RED = (255, 255, 255), (255, 92, 100)
 
@@ -108,8 +109,10 @@ while time.time() - t0 < LIMIT:
     if abs(gap) < 0.25 * unit: continue
     # A white platform slides against the key (A sends it right), a red one with it.
     slide_right = gap > 0
-    key = "a" if slide_right != t["red"] else "d"
+    key = LEFT if slide_right != t["red"] else RIGHT
     seconds = abs(gap) / (10.8 * unit)
+    # The simulated phone takes half a second to full tilt and a quarter to level again.
+    if LEFT == "Left": seconds += 0.12 if seconds > 0.2 else 0.05
     print(f"{now-t0:5.2f} feet {feet:.0f} target {t['x']:.0f},{t['top']} red {t['red']} gap {gap/unit:.2f} {key} {seconds:.2f}", flush=True)
     tap(key, seconds * 0.9)
     last = None

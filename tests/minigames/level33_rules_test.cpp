@@ -10,6 +10,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/Models/SoundManager.h"
+#include "game/Levels/Level33/Level33Hints.h"
 #include "game/Testing/SoundTesting.h"
 #include "level33_fixture.h"
 #include "one_end.h"
@@ -299,4 +300,31 @@ TEST(Level33Sounds, EveryBounceIsHeardAndFelt) {
   for (const auto& c : recorded.calls->calls)
     light += c.call == engine::RecordingHaptics::Call::Haptic && c.type == engine::HapticType::LightImpact;
   EXPECT_EQ(light, g.cat->Bounces());
+}
+
+TEST(Level33Rules, TheHintsShowWhatToDoAndGoOnceDone) {
+  Game g("Hard", 18);
+  testsupport::Held<Level33Hints> hints = engine::FindObjectOfType<Level33Hints>();
+  g.h.Step(10);
+  // The rocking arrow until the first tilt.
+  EXPECT_TRUE(hints->TiltHintShowing());
+  Give(g.h.App(), Steer::Keys, {1, 10});
+  g.h.Step(3);
+  g.Release();
+  g.h.Step();
+  EXPECT_FALSE(hints->TiltHintShowing());
+  // The star's arrow while the star is out of sight above, under it on the top edge.
+  SceneObject* star = g.level->StarObject();
+  ASSERT_NE(star, nullptr);
+  const float top = g.level->GetBorderTop()->transform().Position().y;
+  for (float above : {3.0f, -3.0f}) {
+    star->transform().SetPosition({2, top + above, 0});
+    g.h.Step();
+    EXPECT_EQ(hints->PointerShowing(), above > 0) << above;
+    if (above > 0) { EXPECT_NEAR(hints->Pointer->transform().Position().x, 2, 1e-4f); }
+  }
+  // Never under the menu button in the top right.
+  star->transform().SetPosition({g.level->RightEdge() - 0.2f, top + 3, 0});
+  g.h.Step();
+  EXPECT_LE(hints->Pointer->transform().Position().x, g.level->RightEdge() - Level33Hints::kMenuCorner + 1e-4f);
 }

@@ -1,6 +1,6 @@
 // The scene of "Jump": a day sky carried by the camera, far clouds at every height for a sense
 // of climbing, the cat in the middle of the screen, the cloud platforms (a pool) made ahead of
-// the camera, and on the screen's bottom edge the trigger that ends the game.
+// the camera, on the screen's bottom edge the trigger that ends the game, and the hints.
 #include "game/Levels/Level33/Level33Scene.h"
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "game/Levels/Kit/ObjectDef.h"
 #include "game/Levels/Level33/Camera33Controller.h"
 #include "game/Levels/Level33/Level33Controller.h"
+#include "game/Levels/Level33/Level33Hints.h"
 #include "game/Levels/Level33/Platform33Controller.h"
 #include "game/Levels/Level33/Player33Controller.h"
 
@@ -24,6 +25,7 @@ using engine::Vec3;
 
 constexpr int kPlatformOrder = 20;
 constexpr int kCatOrder = 50;
+constexpr int kHintOrder = 120;
 constexpr float kCatScale = 0.8f;
 // The first platform sits one platform's height above the bottom of a 16:9 screen, where the
 // camera keeps the platform it follows; the cat drops onto it from the middle.
@@ -98,6 +100,14 @@ void BuildScene() {
   c->EndPoint = end;
 
   BuildCat();
+
+  auto* hints = MakeObject({.name = "Hints"})->AddComponent<Level33Hints>();
+  hints->Level = c;
+  hints->TiltHint = MakeObject({.name = "TiltHint", .position = {0, kCatStartY + 1.3f, 0}, .scale = {0.8f, 0.8f, 1},
+                                .sprite = "Levels/Level32/tilt_hint", .order = kHintOrder});
+  hints->Pointer = MakeObject({.name = "StarPointer", .position = {0, 4.3f, 0}, .scale = {0.7f, 0.7f, 1},
+                               .sprite = "Levels/Level49/up_arrow", .order = kHintOrder,
+                               .color = engine::Color::Hex(0xFFC83D)});
 }
 
 }  // namespace
