@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "game/Levels/Kit/SparkleBurst.h"
 #include "game/Levels/Level33/Camera33Controller.h"
 #include "game/Levels/Level33/Level33Controller.h"
@@ -24,6 +25,7 @@ void Player33Controller::CustomStart() {
   _level33Controller = dynamic_cast<Level33Controller*>(LevelController.Get());
   if (engine::Camera* cam = engine::Camera::Main()) _cameraController = cam->GetComponent<Camera33Controller>();
   _x = transform().Position().x;
+  if (Sprite) _spriteScale = Sprite->transform().LocalScale();
   std::vector<engine::SpriteRenderer*> drawn;
   if (Sprite) drawn.push_back(Sprite.Get());
   IntroductionFlash(&drawn, true, 5);
@@ -31,6 +33,7 @@ void Player33Controller::CustomStart() {
 
 void Player33Controller::CustomUpdate() {
   if (LevelFinished()) return;
+  _playing += engine::Time::DeltaTime();
   // Only the platforms move across; a platform sliding into its side must not carry it along.
   const Vec3 at = transform().Position();
   if (at.x != _x) {
@@ -89,6 +92,7 @@ void Player33Controller::CollisionObjectLayer(const engine::Collision2D& collisi
   ++_bounces;
   SoundManager::PlayJump();
   SoundManager::VibrateLightImpact();
+  Squash();
   SceneObject* platform = collision.otherObject;
   if (!platform) return;
   if (!_latestPlatform) {
@@ -97,6 +101,15 @@ void Player33Controller::CollisionObjectLayer(const engine::Collision2D& collisi
     _latestPlatform = platform;
     if (_cameraController) _cameraController->SetLatestPlatform(platform);
   }
+}
+
+void Player33Controller::Squash() {
+  // Not while the appear effect still grows it.
+  if (!Sprite || _playing < kAppearSeconds) return;
+  SceneObject* drawn = &Sprite->sceneObject();
+  engine::Tween::KillTarget(drawn);
+  drawn->transform().SetLocalScale({_spriteScale.x * 1.18f, _spriteScale.y * 0.82f, _spriteScale.z});
+  engine::Tween::Scale(drawn, _spriteScale, 0.2f).SetEase(engine::Ease::OutBack).SetTarget(drawn);
 }
 
 void Player33Controller::ColliderGoalLayer(engine::Collider2D& other) {

@@ -16,6 +16,7 @@ class Level33Controller;
 class Player33Controller : public BasePlayerController {
  public:
   static constexpr float kMass = 1.2f;
+  static constexpr float kAppearSeconds = 1.05f;  // the appear effect's length, and a little
   static constexpr float kGravityScale = 1.2f;  // long enough in the air to bring a platform from the far side of a wide screen
 
   // Set in the scene.
@@ -50,8 +51,12 @@ class Player33Controller : public BasePlayerController {
 
  private:
   bool LevelFinished() const;
+  // The drawn cat squashed on landing and springing back.
+  void Squash();
 
   float _x = 0;  // where it stays across the screen
+  float _playing = 0;
+  Vec3 _spriteScale{1, 1, 1};
   int _bounces = 0;
 };
 
