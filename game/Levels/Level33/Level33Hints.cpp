@@ -21,7 +21,8 @@ void Level33Hints::Update() {
   const bool playing = level && !level->IsFinish();
   const float dt = engine::Time::DeltaTime();
   _elapsed += dt;
-  Player33Controller* cat = level ? level->Player() : nullptr;
+  if (!_cat && level) _cat = level->Player();
+  Player33Controller* cat = _cat.Get();
   _tilted = _tilted || (cat && cat->_direction != 2);
 
   // The tilt hint: over the cat's head, rocking like a phone being tilted.

@@ -9,6 +9,7 @@
 namespace game {
 
 class Level33Controller;
+class Player33Controller;
 
 class Level33Hints : public engine::Behaviour {
  public:
@@ -29,6 +30,7 @@ class Level33Hints : public engine::Behaviour {
 
  private:
   static void Show(engine::SceneObject* o, bool on, bool& showing);
+  engine::Ref<Player33Controller> _cat;
   float _elapsed = 0;
   bool _tilted = false;
   bool _tiltShowing = true, _pointerShowing = true;
