@@ -59,11 +59,12 @@ inline Aim AimFor(Level33Controller& level) {
     if (y > from + 0.5f && (!target || y < target->transform().Position().y)) target = p;
   }
   if (!target) return {};
-  const float feet = cat->Foot ? cat->Foot->transform().Position().x : cat->transform().Position().x;
+  // Under the cat's middle: its feet, shifted as it turns, land on the platform either way (and
+  // a target aimed at them would flip sides as the cat turns, half a screen round the wrap).
   const float x = target->transform().Position().x;
   // Round the wrap whichever way is shorter.
   const float period = level.RightEdge() - level.LeftEdge() + 2 * target->_halfBoundsX;
-  float gap = feet - x;  // how far the platform must slide right
+  float gap = cat->transform().Position().x - x;  // how far the platform must slide right
   if (gap > period / 2) gap -= period;
   if (gap < -period / 2) gap += period;
   if (std::abs(gap) < 0.25f) return {0, gap};

@@ -260,10 +260,19 @@ TEST(Level33Rules, APlatformOutOfThePoolIsAsSolidAsTheOthersAreNow) {
     for (const auto& copy : g.level->GetObstacles())
       if (!copy->ActiveInHierarchy())
         copy->GetComponent<Platform33Controller>()->GetCollider2D()->SetEnabled(!solidNow);
+    std::vector<Platform33Controller*> out;
     for (int i = 0; i < 3; ++i) {
       SceneObject* p = g.level->GetPlatformObstacle({0, 20.0f + 2 * static_cast<float>(i), 0});
       ASSERT_NE(p, nullptr);
-      EXPECT_EQ(p->GetComponent<Platform33Controller>()->GetCollider2D()->Enabled(), solidNow);
+      out.push_back(p->GetComponent<Platform33Controller>());
+      EXPECT_EQ(out.back()->GetCollider2D()->Enabled(), solidNow);
+    }
+    // Out for the first time with its collider off or on, it knows its size all the same (it
+    // wraps round the screen by it).
+    g.h.Step();
+    for (Platform33Controller* p : out) {
+      EXPECT_NEAR(p->_halfBoundsX, 1.25f, 1e-4f);
+      EXPECT_NEAR(p->_halfBoundsY, 0.18f, 1e-4f);
     }
   }
 }

@@ -1,7 +1,10 @@
 #include "game/Levels/Level33/Platform33Controller.h"
 
+#include <cmath>
+
 #include "engine/core/layers.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/Levels/Level33/Level33Controller.h"
 
@@ -17,7 +20,13 @@ Level33Controller* Platform33Controller::Level() const {
 }
 
 void Platform33Controller::CustomStart() {
-  if (engine::Collider2D* c = GetCollider2D()) {
+  // Measured from the box itself: a platform first handed out while the cat rises has its
+  // collider off, and a collider out of the world has no bounds.
+  if (auto* box = dynamic_cast<engine::BoxCollider2D*>(GetCollider2D())) {
+    const Vec3 scale = transform().LossyScale();
+    _halfBoundsX = box->Size().x * std::abs(scale.x) / 2;
+    _halfBoundsY = box->Size().y * std::abs(scale.y) / 2;
+  } else if (engine::Collider2D* c = GetCollider2D()) {
     const engine::Bounds b = c->GetBounds();
     _halfBoundsX = b.extents.x;
     _halfBoundsY = b.extents.y;
