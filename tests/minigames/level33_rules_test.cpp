@@ -163,13 +163,14 @@ TEST(Level33Rules, TheCameraStartsOnTheFirstPlatformAndClimbsOnlyForAHigherOne) 
     }));
     g.Release();
     SceneObject* second = g.cat->_latestPlatform.Get();
-    EXPECT_GT(second->transform().Position().y, first->transform().Position().y);
+    const float secondY = second->transform().Position().y;
+    EXPECT_GT(secondY, first->transform().Position().y);
     EXPECT_EQ(cam->_lastPlatform.Get(), second);
     g.h.StepSeconds(3);
     if (!g.h.Outcome()) {
       // (or the one after, should the cat have bounced on to it by itself)
       SceneObject* followed = cam->_lastPlatform.Get();
-      EXPECT_GE(followed->transform().Position().y, second->transform().Position().y);
+      EXPECT_GE(followed->transform().Position().y, secondY);
       const float target = cam->TargetY();
       EXPECT_NEAR(followed->transform().Position().y - (target - cam->_differenceY), cam->_sceneObjectSizeY, 1e-4f);
       EXPECT_LT(std::abs(g.CameraY() - target), 0.3f);
