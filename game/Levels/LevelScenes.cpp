@@ -19,6 +19,7 @@
 #include "game/Levels/Level30/Level30Scene.h"
 #include "game/Levels/Level31/Level31Scene.h"
 #include "game/Levels/Level32/Level32Scene.h"
+#include "game/Levels/Level33/Level33Scene.h"
 #include "game/Levels/Level35/Level35Scene.h"
 #include "game/Levels/Level37/Level37Scene.h"
 #include "game/Levels/Level39/Level39Scene.h"
@@ -58,6 +59,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level30", RegisterLevel30},
     {"Level31", RegisterLevel31},
     {"Level32", RegisterLevel32},
+    {"Level33", RegisterLevel33},
     {"Level35", RegisterLevel35},
     {"Level37", RegisterLevel37},
     {"Level39", RegisterLevel39},
