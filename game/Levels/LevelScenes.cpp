@@ -22,6 +22,7 @@
 #include "game/Levels/Level39/Level39Scene.h"
 #include "game/Levels/Level40/Level40Scene.h"
 #include "game/Levels/Level41/Level41Scene.h"
+#include "game/Levels/Level43/Level43Scene.h"
 #include "game/Levels/Level45/Level45Scene.h"
 #include "game/Levels/Level48/Level48Scene.h"
 #include "game/Levels/Level49/Level49Scene.h"
@@ -56,6 +57,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level39", RegisterLevel39},
     {"Level40", RegisterLevel40},
     {"Level41", RegisterLevel41},
+    {"Level43", RegisterLevel43},
     {"Level45", RegisterLevel45},
     {"Level48", RegisterLevel48},
     {"Level49", RegisterLevel49},
