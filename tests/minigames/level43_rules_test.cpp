@@ -169,7 +169,6 @@ TEST(Level43Rules, StarsAreEatenOneByOneAndTheLastWins) {
     g.h.Step(2);
     coin.Listen();
   }
-  const Vec3 at = g.CatAt();
   const int heavy = Haptics(*recorded.calls, engine::HapticType::HeavyImpact);
   // Put by the right-hand hedge and heading into it: after the win it stays where it is.
   const Walls w = *WallsOf(g.level);

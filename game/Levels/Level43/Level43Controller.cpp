@@ -86,6 +86,7 @@ void Level43Controller::GenerateTop() {
 }
 
 void Level43Controller::Make(Vec3 at) {
+  _spawnAt = at;
   SceneObject* made = InstantiateResource(Snake, at);
   _cat = made ? made->GetComponent<Cat43Controller>() : nullptr;
   if (!_cat) engine::LogError("Level43Controller: the template '" + Snake + "' gives no cat");

@@ -38,11 +38,13 @@ class Level43Controller : public BaseLevelController {
 
   // The edge the cat came in from: 0 left, 1 bottom, 2 right, 3 top; -1 before it has.
   int SpawnEdge() const { return _spawnEdge; }
+  Vec3 SpawnPoint() const { return _spawnAt; }
   Cat43Controller* Cat() const { return _cat.Get(); }
 
  private:
   void Make(Vec3 at);
   int _spawnEdge = -1;
+  Vec3 _spawnAt;
   engine::Ref<Cat43Controller> _cat;
 };
 
