@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # Plays "Get the stars" (scene Level43) by hand, to check a person can win it with the
 # keys: it only looks at the screen (the cat's orange fur, the stars' yellow) and holds the
-# arrow keys, turning to the nearest star and away from the hedges; it does not look out for the dogs, so it only runs wide curves. Wins some games, not all.
+# arrow keys, turning to the nearest star and away from the hedges. It does not look out for
+# the dogs, and a turn held for most of a circle runs into them. Wins some games, not all.
 # usage: DISPLAY=:N cat_stars.py GAME_LOG, with the game started as build/bin/game --scene Level43 ... > GAME_LOG
 import math, subprocess, sys, time
 LOG = sys.argv[1]; SIGN = float(sys.argv[2]) if len(sys.argv) > 2 else 1

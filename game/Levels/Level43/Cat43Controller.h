@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/Controllers/GyroscopeController2.h"
 #include "engine/routine/routine.h"
+#include "game/Controllers/GyroscopeController2.h"
 
 namespace game {
 

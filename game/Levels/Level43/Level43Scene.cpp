@@ -3,6 +3,7 @@
 #include "game/Levels/Level43/Level43Scene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "game/CutScenes/CoverView.h"
