@@ -2,7 +2,8 @@
 # Plays "Get the stars" (scene Level43) by hand, to check a person can win it with the
 # keys: it only looks at the screen (the cat's orange fur, the stars' yellow) and holds the
 # arrow keys, turning to the nearest star and away from the hedges. It does not look out for
-# the dogs, and a turn held for most of a circle runs into them. Wins some games, not all.
+# the dogs, only never holds a turn for most of a circle, which would run into them. Wins some
+# games, not all.
 # usage: DISPLAY=:N cat_stars.py GAME_LOG, with the game started as build/bin/game --scene Level43 ... > GAME_LOG
 import math, subprocess, sys, time
 LOG = sys.argv[1]; SIGN = float(sys.argv[2]) if len(sys.argv) > 2 else 1
@@ -23,10 +24,11 @@ def clusters(pts, r):
             if abs(c[0] / c[2] - x) < r and abs(c[1] / c[2] - y) < r: c[0] += x; c[1] += y; c[2] += 1; break
         else: cs.append([x, y, 1])
     return [(c[0] / c[2], c[1] / c[2], c[2]) for c in cs]
-held = None
+held = None; since = 0.0; rest = 0.0
 def hold(k):
-    global held
+    global held, since
     if k == held: return
+    since = time.time()
     if held: subprocess.run(["xdotool", "keyup", held])
     if k: subprocess.run(["xdotool", "keydown", k])
     held = k
@@ -48,7 +50,10 @@ while time.time() - t0 < 75:
     else: tx, ty, _ = min(stars, key=lambda s: math.hypot(s[0] - hx, s[1] - hy))
     err = math.atan2(ty - hy, tx - hx) - heading
     err = (err + math.pi) % (2 * math.pi) - math.pi
-    if abs(err) < 0.15: hold(None)
+    # A turn held for most of a circle would run into the dogs: it runs straight a moment.
+    if held and time.time() - since > 0.8: rest = time.time() + 0.35
+    if time.time() < rest: hold(None)
+    elif abs(err) < 0.15: hold(None)
     elif abs(err) > 2.2 and held: pass  # behind: keep turning the way it started
     else: hold("Right" if err * SIGN > 0 else "Left")
     print(f"{time.time()-t0:5.2f} head {hx:.0f},{hy:.0f} hd {math.degrees(heading):.0f} stars {len(stars)} err {math.degrees(err):.0f} {held}", flush=True)
