@@ -53,6 +53,23 @@ TEST(Level43Rules, PausedTheLineNeitherMovesNorTurns) {
   EXPECT_NE(DogsAt(g), dogs);
 }
 
+// While game time stands still (the half second a new mini-game waits behind the opening
+// backdrop, at time scale 0) the line stands too: no physics step would see what it ran into.
+TEST(Level43Rules, StoppedTimeHoldsTheLine) {
+  Game g("RandomHard2", 24, true);
+  g.HideStars();
+  const Vec3 at = g.CatAt();
+  const std::vector<Vec3> dogs = DogsAt(g);
+  engine::Time::SetTimeScale(0);
+  g.h.Step(30);
+  for (int i = 0; i < 5; ++i) g.h.App().StepWith(0);
+  engine::Time::SetTimeScale(1);
+  EXPECT_EQ(g.CatAt(), at);
+  EXPECT_EQ(DogsAt(g), dogs);
+  g.h.Step();
+  EXPECT_NEAR(Vec2::Distance(g.CatAt().xy(), at.xy()), 4.0f / 60, 1e-4f);
+}
+
 // The step time is the frame time kept within [0.015, 0.03] s; odd frame times move the cat by
 // a bounded step too.
 TEST(Level43Rules, AFrameMovesTheCatByTheBoundedStep) {

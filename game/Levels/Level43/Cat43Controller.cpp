@@ -17,7 +17,11 @@ namespace game {
 float Cat43Controller::GetDeltaTime() const {
   Level43Controller* level = levelController.Get();
   if (level && level->IsPause()) return 0;
-  return std::clamp(engine::Time::DeltaTime(), minimumDeltaTime, maximumDeltaTime);
+  // Nor while game time stands still (the half second behind the opening backdrop): the lower
+  // bound would run the line on with no physics step to see what it meets.
+  const float frame = engine::Time::DeltaTime();
+  if (!(frame > 0)) return 0;
+  return std::clamp(frame, minimumDeltaTime, maximumDeltaTime);
 }
 
 void Cat43Controller::CustomStart() {

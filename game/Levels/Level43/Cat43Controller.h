@@ -47,7 +47,8 @@ class Cat43Controller : public GyroscopeController2 {
   void ColliderLimitationLayer(engine::Collider2D& other) override;
   void ColliderBadLayer(engine::Collider2D& other) override;
 
-  // The frame time bounded to [minimumDeltaTime, maximumDeltaTime]; 0 while paused.
+  // The frame time bounded to [minimumDeltaTime, maximumDeltaTime]; 0 while paused or while
+  // game time stands still.
   float GetDeltaTime() const;
   void InitializationTail();
   // Euler angles that point the cat's up axis at the world origin.
