@@ -52,8 +52,9 @@ void Cat43Controller::InitializationTail() {
   for (engine::Transform* child : transform().Children()) {
     if (child->sceneObject().Name() != "dogs") continue;
     child->SetParent(nullptr, true);
-    break;
+    return;
   }
+  if (!Minions.empty()) engine::LogWarning("Cat43Controller: no child 'dogs' to leave in the world");
 }
 
 void Cat43Controller::UpdateMinions(float time) {
