@@ -53,8 +53,8 @@ TEST(Level43Rules, PausedTheLineNeitherMovesNorTurns) {
   EXPECT_NE(DogsAt(g), dogs);
 }
 
-// While game time stands still (the half second a new mini-game waits behind the opening
-// backdrop, at time scale 0) the line stands too: no physics step would see what it ran into.
+// While game time stands still (time scale 0, or a frame of no length) the line stands too:
+// the lower bound of the step would run it on with no physics step to see what it meets.
 TEST(Level43Rules, StoppedTimeHoldsTheLine) {
   Game g("RandomHard2", 24, true);
   g.HideStars();

@@ -17,8 +17,8 @@ namespace game {
 float Cat43Controller::GetDeltaTime() const {
   Level43Controller* level = levelController.Get();
   if (level && level->IsPause()) return 0;
-  // Nor while game time stands still (the half second behind the opening backdrop): the lower
-  // bound would run the line on with no physics step to see what it meets.
+  // Nor while game time stands still (time scale 0, a frame of no length): the lower bound
+  // would run the line on with no physics step to see what it meets.
   const float frame = engine::Time::DeltaTime();
   if (!(frame > 0)) return 0;
   return std::clamp(frame, minimumDeltaTime, maximumDeltaTime);
