@@ -28,6 +28,7 @@
 #include "game/Levels/Level50/Level50Scene.h"
 #include "game/Levels/Level51/Level51Scene.h"
 #include "game/Levels/Level52/Level52Scene.h"
+#include "game/Levels/Level53/Level53Scene.h"
 
 namespace game {
 
@@ -62,6 +63,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level50", RegisterLevel50},
     {"Level51", RegisterLevel51},
     {"Level52", RegisterLevel52},
+    {"Level53", RegisterLevel53},
 };
 }  // namespace
 
