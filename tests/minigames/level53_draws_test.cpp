@@ -31,7 +31,11 @@ TEST(Level53Draws, EachKindsCountCoversItsBoundsBothIncludedAndTheAnimalsStartIn
     int asked[3] = {};
     const int games = 60;
     for (uint64_t seed = 1; seed <= games; ++seed) {
-      Game g(b.variant, seed);
+      // Animals that neither walk nor push each other stay where they were put.
+      Game g(Game::Options(b.variant, seed, 1280, 720, false).WithSetup([](engine::Engine& e) {
+        for (const char* kind : {"Cat", "Dog", "Elephant"})
+          e.RegisterTemplate(std::string("Levels/Level53/") + kind, [kind] { return engine::CreateObject(kind); });
+      }));
       auto* l = g.level.Get();
       ASSERT_GE(l->catsCount, b.minCat);
       ASSERT_LE(l->catsCount, b.maxCat);
@@ -51,15 +55,12 @@ TEST(Level53Draws, EachKindsCountCoversItsBoundsBothIncludedAndTheAnimalsStartIn
       const float right = l->GetBorderRight()->transform().Position().x;
       const float bottom = l->GetBorderBottom()->transform().Position().y;
       const float top = l->Top->transform().Position().y;
-      // One frame since they were placed: a step of walking, and animals dropped on each other
-      // pushed apart.
-      const float step = 0.4f;
       for (SceneObject* a : g.Animals()) {
         const Vec3 p = a->transform().Position();
-        EXPECT_GE(p.x, left + 1 - step);
-        EXPECT_LE(p.x, right - 1 + step);
-        EXPECT_GE(p.y, bottom + 1 - step);
-        EXPECT_LE(p.y, top - 2 + step);
+        EXPECT_GE(p.x, left + 1);
+        EXPECT_LE(p.x, right - 1);
+        EXPECT_GE(p.y, bottom + 1);
+        EXPECT_LE(p.y, top - 2);
         lowest = std::min(lowest, p.y - (bottom + 1));
         highest = std::max(highest, p.y - (top - 2));
       }
@@ -68,8 +69,8 @@ TEST(Level53Draws, EachKindsCountCoversItsBoundsBothIncludedAndTheAnimalsStartIn
     EXPECT_EQ(dogs.size(), static_cast<size_t>(b.maxDog - b.minDog + 1));
     EXPECT_EQ(elephants.size(), static_cast<size_t>(b.maxElephant - b.minElephant + 1));
     for (int k : asked) EXPECT_GT(k, games / 6) << "every kind is asked";
-    EXPECT_LT(lowest, 0.15f) << "from the foot of the walking area";
-    EXPECT_GT(highest, -0.15f) << "to two below its top";
+    EXPECT_LT(lowest, 0.1f) << "from the foot of the walking area";
+    EXPECT_GT(highest, -0.1f) << "to two below its top";
   }
 }
 

@@ -29,7 +29,8 @@ constexpr float kQuestionIn = 4.4f + 0.9f + 0.1f + 0.8f + 1.0f;
 class Game {
  public:
   explicit Game(const std::string& variant, uint64_t seed = 1, int width = 1280, int height = 720, bool sound = false)
-      : h(Options(variant, seed, width, height, sound)) {
+      : Game(Options(variant, seed, width, height, sound)) {}
+  explicit Game(HarnessOptions options) : h(std::move(options)) {
     level = h.ControllerAs<Level53Controller>();
     h.Step();  // the animals come once the screen is fitted
   }

@@ -71,12 +71,12 @@ bool Level53Controller::NumberOf(const std::string& name, int& number) {
   return ec == std::errc() && ptr == end;
 }
 
-SpriteRenderer* Level53Controller::SpriteOf(SceneObject* button) {
-  return button ? button->GetComponentInChildren<SpriteRenderer>(true) : nullptr;
+SpriteRenderer* Level53Controller::SpriteOf(SceneObject* object) {
+  return object ? object->GetComponentInChildren<SpriteRenderer>(true) : nullptr;
 }
 
-TextLabel* Level53Controller::LabelOf(SceneObject* button) {
-  return button ? button->GetComponentInChildren<TextLabel>(true) : nullptr;
+TextLabel* Level53Controller::LabelOf(SceneObject* object) {
+  return object ? object->GetComponentInChildren<TextLabel>(true) : nullptr;
 }
 
 // ---------------------------------------------------------------- the herd
@@ -197,9 +197,14 @@ void Level53Controller::CreateFinishResult() {
     if (!self || self->_isFinish) return;
     if (SceneObject* picture = self->_correctResult.Get()) {
       picture->SetActive(true);
-      if (SpriteRenderer* sprite = picture->GetComponentInChildren<SpriteRenderer>()) {
+      self->_pictureSequence = Tween::Sequence(picture);
+      if (SpriteRenderer* sprite = SpriteOf(picture)) {
         sprite->SetAlpha(0);
-        self->_pictureSequence = Tween::Sequence(picture).Append(Tween::Fade(sprite, 1, 0.6f));
+        self->_pictureSequence.Insert(0, Tween::Fade(sprite, 1, 0.6f));
+      }
+      if (TextLabel* mark = LabelOf(picture)) {
+        mark->SetAlpha(0);
+        self->_pictureSequence.Insert(0, Tween::Fade(mark, 1, 0.6f));
       }
     }
     self->DisplayButtons();
@@ -258,8 +263,10 @@ void Level53Controller::EndResult() {
     if (SpriteRenderer* sprite = SpriteOf(button)) _buttonSequence.Insert(at, Tween::Fade(sprite, 0, 1));
     if (TextLabel* label = LabelOf(button)) _buttonSequence.Insert(at, Tween::Fade(label, 0, 1));
   }
-  if (SpriteRenderer* picture = _correctResult ? _correctResult->GetComponentInChildren<SpriteRenderer>() : nullptr)
+  if (SpriteRenderer* picture = SpriteOf(_correctResult.Get()))
     _buttonSequence.Insert(static_cast<float>(n) * 0.05f, Tween::Fade(picture, 0, 0.6f));
+  if (TextLabel* mark = LabelOf(_correctResult.Get()))
+    _buttonSequence.Insert(static_cast<float>(n) * 0.05f, Tween::Fade(mark, 0, 0.6f));
   if (SpriteRenderer* black = BlackBackgroundResult ? BlackBackgroundResult->GetComponent<SpriteRenderer>() : nullptr) {
     // Still falling when the answer comes: it lifts from where it is.
     _resultSequence.Kill();

@@ -73,8 +73,9 @@ class Level53Controller : public BaseLevelController {
   static engine::Color ColorOf(Kind kind);
   // The number a button stands for, from its name; false when the name is not a number.
   static bool NumberOf(const std::string& name, int& number);
-  static engine::SpriteRenderer* SpriteOf(SceneObject* button);
-  static engine::TextLabel* LabelOf(SceneObject* button);
+  // The sprite and the text label of a button or of a question picture (its mark).
+  static engine::SpriteRenderer* SpriteOf(SceneObject* object);
+  static engine::TextLabel* LabelOf(SceneObject* object);
   // The asked animals in the order they are counted: top row first, left to right.
   std::vector<engine::Ref<SceneObject>> CountOrder() const;
 

@@ -34,13 +34,16 @@ constexpr float kButtonY = -2.7f;
 constexpr float kButtonSize = 1.28f;
 const engine::Color kInk = engine::Color::Hex(0x3A2E45);
 
+// Big enough to tell apart at a glance across the lawn; the elephant stays the biggest.
+constexpr float kSmallScale = 1.35f, kBigScale = 1.2f;
+
 constexpr const char* kCat = "Levels/Level53/Cat";
 constexpr const char* kDog = "Levels/Level53/Dog";
 constexpr const char* kElephant = "Levels/Level53/Elephant";
 
-SceneObject* BuildAnimal(const char* name, const char* frames, engine::Vec2 box) {
+SceneObject* BuildAnimal(const char* name, const char* frames, engine::Vec2 box, float scale) {
   const std::string first = std::string(frames) + "/00";
-  SceneObject* o = MakeObject({.name = name, .sprite = first, .order = kAnimalOrder, .layer = "Object",
+  SceneObject* o = MakeObject({.name = name, .scale = {scale, scale, 1}, .sprite = first, .order = kAnimalOrder, .layer = "Object",
                                .collider = Fit::Box, .colliderSize = box, .body = Body::Dynamic, .gravityScale = 0});
   if (auto* body = o->GetComponent<engine::Rigidbody2D>()) {
     body->SetFreezeRotation(true);
@@ -56,9 +59,16 @@ SceneObject* BuildAnimal(const char* name, const char* frames, engine::Vec2 box)
   return o;
 }
 
-SceneObject* Question(const char* name, const char* sprite, float scale) {
-  return MakeObject({.name = name, .position = {0, 1.25f, 0}, .scale = {scale, scale, 1}, .sprite = sprite,
-                     .order = kQuestionOrder, .active = false});
+SceneObject* Question(const char* name, const char* sprite, float scale, float halfWidth) {
+  SceneObject* picture = MakeObject({.name = name, .position = {0, 1.0f, 0}, .scale = {scale, scale, 1},
+                                     .sprite = sprite, .order = kQuestionOrder, .active = false});
+  // "How many?" without words: a question mark beside the animal.
+  SceneObject* mark = MakeObject({.name = "Mark", .parent = picture, .position = {(halfWidth * scale + 0.45f) / scale, 0.35f, 0}});
+  auto* label = mark->AddComponent<TextLabel>("?", 110 / scale);
+  label->SetColor({1, 1, 1, 0});
+  label->SetShadow(engine::Color::Hex(0x3A2E45, 0.9f), {0.04f, -0.06f});
+  label->SetSortingOrder(kQuestionOrder + 1);
+  return picture;
 }
 
 SceneObject* Button(int number, float x) {
@@ -103,9 +113,9 @@ void BuildScene() {
                                          .sprite = "Effects/white_square", .order = kCoverOrder,
                                          .color = {0, 0, 0, 0}});
 
-  c->CatResult = Question("CatResult", "Characters/cat", 1.3f);
-  c->DogResult = Question("DogResult", "Characters/dog", 1.3f);
-  c->ElephantResult = Question("ElephantResult", "Characters/elephant", 1.15f);
+  c->CatResult = Question("CatResult", "Characters/cat", 1.6f, 0.8f);
+  c->DogResult = Question("DogResult", "Characters/dog", 1.6f, 0.85f);
+  c->ElephantResult = Question("ElephantResult", "Characters/elephant", 1.4f, 1.3f);
 
   for (int i = 0; i < kButtons; ++i)
     c->Buttons.emplace_back(Button(i + 1, (static_cast<float>(i) - (kButtons - 1) / 2.0f) * kButtonPitch));
@@ -126,10 +136,10 @@ void BuildScene() {
 }  // namespace
 
 void RegisterLevel53(engine::Engine& engine) {
-  engine.RegisterTemplate(kCat, [] { return BuildAnimal("Cat", "Levels/Level53/cat_walk", {0.78f, 0.95f}); });
-  engine.RegisterTemplate(kDog, [] { return BuildAnimal("Dog", "Levels/Level53/dog_walk", {0.78f, 0.98f}); });
+  engine.RegisterTemplate(kCat, [] { return BuildAnimal("Cat", "Levels/Level53/cat_walk", {0.9f, 1.05f}, kSmallScale); });
+  engine.RegisterTemplate(kDog, [] { return BuildAnimal("Dog", "Levels/Level53/dog_walk", {0.9f, 1.05f}, kSmallScale); });
   engine.RegisterTemplate(kElephant,
-                          [] { return BuildAnimal("Elephant", "Levels/Level53/elephant_walk", {1.3f, 1.45f}); });
+                          [] { return BuildAnimal("Elephant", "Levels/Level53/elephant_walk", {1.48f, 1.55f}, kBigScale); });
   engine.RegisterScene("Level53", BuildScene);
 }
 
