@@ -83,22 +83,25 @@ TEST(Level53Rules, AnAnimalFacesItsHeadingWhateverWayItFacedBefore) {
   EXPECT_EQ(walk->moveSpeed, 2);
 }
 
-TEST(Level53Rules, EveryAnimalStaysWholeInViewOnEveryScreenShape) {
+TEST(Level53Rules, EveryAnimalStaysWholeInViewOnEveryScreenShapeAtEveryFrameRate) {
   const struct {
     int w, h;
-  } shapes[] = {{1280, 720}, {1024, 768}, {2400, 1080}, {2560, 1080}};
-  for (const auto& s : shapes) {
+    float frame;  // seconds of a frame: a phone at 60, a slow one at 20, the longest frame there is
+  } cases[] = {{1280, 720, 1 / 60.f}, {1024, 768, 1 / 60.f}, {2400, 1080, 1 / 60.f}, {2560, 1080, 1 / 60.f},
+               {1280, 720, 1 / 20.f}, {1024, 768, 0.1f},     {2400, 1080, 0.1f}};
+  for (const auto& c : cases) {
     for (uint64_t seed = 1; seed <= 4; ++seed) {
-      SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h) + " seed " + std::to_string(seed));
-      Game g("Hard", seed, s.w, s.h);
+      SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " frame " + std::to_string(c.frame) + " seed " +
+                   std::to_string(seed));
+      Game g("Hard", seed, c.w, c.h);
       const float left = g.level->GetBorderLeft()->transform().Position().x;
       const float right = g.level->GetBorderRight()->transform().Position().x;
       const float bottom = g.level->GetBorderBottom()->transform().Position().y;
       const float top = g.level->Top->transform().Position().y;
       ASSERT_LT(top, g.level->GetBorderTop()->transform().Position().y - 1) << "room for the bar above";
       float worst = 1e9f;
-      for (int frame = 0; frame < 4.4f * 60; ++frame) {
-        g.h.Step();
+      while (engine::Time::TimeSinceLevelLoad() < 4.6f) {
+        g.h.App().StepWith(c.frame);
         for (SceneObject* a : g.Animals()) {
           // The centre stays nearly half a box inside the walking area (a wall pushes back a
           // little late).

@@ -46,8 +46,7 @@ SceneObject* BuildAnimal(const char* name, const char* frames, engine::Vec2 box,
   SceneObject* o = MakeObject({.name = name, .scale = {scale, scale, 1}, .sprite = first, .order = kAnimalOrder, .layer = "Object",
                                .collider = Fit::Box, .colliderSize = box, .body = Body::Dynamic, .gravityScale = 0});
   if (auto* body = o->GetComponent<engine::Rigidbody2D>()) {
-    body->SetFreezeRotation(true);
-    body->SetLinearDrag(10);  // a bump is a nudge, not a shove across the lawn
+    body->SetFreezeRotation(true);  // it turns only to face its heading
   }
   auto* walk = o->AddComponent<Walk53Controller>();
   walk->Sprites = engine::Sprites::Frames(frames);

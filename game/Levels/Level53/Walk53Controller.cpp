@@ -69,9 +69,17 @@ void Walk53Controller::CustomUpdate() {
   if (LevelController && LevelController->IsFinish()) return;
   _timeDirection -= engine::Time::DeltaTime();
   if (_timeDirection < 0) UpdateNewDirection(false);
-  if (!_isMoving) return;
+  if (!_isMoving) {
+    // Standing: a bump from another animal is a nudge, not a slide across the lawn.
+    if (RigidBody) RigidBody->SetVelocity({0, 0});
+    return;
+  }
   AnimationPlayerController::CustomUpdate();
-  transform().Translate(transform().Up() * (moveSpeed * engine::Time::DeltaTime()));
+  const Vec3 step = transform().Up() * moveSpeed;
+  // Walked by the body, so the walls and the crowd stop it: an animal put forward by hand each
+  // frame can be squeezed through a wall by the others.
+  if (RigidBody) RigidBody->SetVelocity({step.x, step.y});
+  else transform().Translate(step * engine::Time::DeltaTime());
 }
 
 void Walk53Controller::CollisionLimitationLayer(const engine::Collision2D& /*collision*/) {
