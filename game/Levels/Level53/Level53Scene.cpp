@@ -123,8 +123,8 @@ void BuildScene() {
   c->DogTemplate = kDog;
   c->ElephantTemplate = kElephant;
 
-  // Drawn four times its font size, so the 12 it grows to reads clearly on an animal.
-  SceneObject* value = MakeObject({.name = "UnitValue", .scale = {4, 4, 1}, .active = false});
+  // Drawn at 5.5 times its font size, so the 12 it grows to reads clearly on an animal.
+  SceneObject* value = MakeObject({.name = "UnitValue", .scale = {5.5f, 5.5f, 1}, .active = false});
   auto* label = value->AddComponent<TextLabel>("", 12);
   label->SetColor(engine::Color::White());
   label->SetShadow(kInk, {0.012f, -0.016f});
