@@ -191,6 +191,8 @@ void Level53Controller::CreateFinishResult() {
   }
   engine::Ref<Level53Controller> self = this;
   _resultSequence = Tween::Sequence(this);
+  // Kept inactive while clear: a full-screen quad costs a slow phone's frame for nothing.
+  if (BlackBackgroundResult) BlackBackgroundResult->SetActive(true);
   if (SpriteRenderer* black = BlackBackgroundResult ? BlackBackgroundResult->GetComponent<SpriteRenderer>() : nullptr)
     _resultSequence.Insert(0, Tween::Fade(black, 1, 1.5f));
   _resultSequence.InsertCallback(0.9f, [self] {

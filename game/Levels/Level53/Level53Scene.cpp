@@ -28,6 +28,7 @@ constexpr float kBarBelowTop = 0.62f;
 constexpr float kTopBelowTop = 1.3f;
 constexpr float kBarLength = 1000;  // hundredths of a unit (the fill is one pixel wide)
 constexpr float kBarHeightScale = 12;
+constexpr float kCoverScale = 115;  // the 16 px square over the whole 16:9 view; wider views widen it
 constexpr int kButtons = 9;
 constexpr float kButtonPitch = 1.62f;
 constexpr float kButtonY = -2.7f;
@@ -108,9 +109,10 @@ void BuildScene() {
                         .sprite = "Levels/Level53/eyes", .order = kEyesOrder});
 
   // Black over the whole view on every shape, clear until the viewing time is over.
-  c->BlackBackgroundResult = MakeObject({.name = "BlackBackgroundResult", .scale = {400, 400, 1},
-                                         .sprite = "Effects/white_square", .order = kCoverOrder,
-                                         .color = {0, 0, 0, 0}});
+  c->BlackBackgroundResult = MakeObject({.name = "BlackBackgroundResult", .position = {0, 0, -1},
+                                         .scale = {kCoverScale, kCoverScale, 1}, .sprite = "Effects/white_square",
+                                         .order = kCoverOrder, .color = {0, 0, 0, 0}, .active = false});
+  c->BlackBackgroundResult->AddComponent<CoverView>()->size = {0.16f, 0.16f};
 
   c->CatResult = Question("CatResult", "Characters/cat", 1.6f, 0.8f);
   c->DogResult = Question("DogResult", "Characters/dog", 1.6f, 0.85f);
