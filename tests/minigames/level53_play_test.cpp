@@ -104,6 +104,9 @@ TEST(Level53Play, TheViewingTimeThenTheCoverThenTheQuestionInTheAskedColour) {
 
   g.h.StepSeconds(2.0f);
   EXPECT_NEAR(g.Alpha(black), 1, 1e-4);
+  // Nothing under the opaque cover is drawn; all of it is back for the count.
+  for (SceneObject* a : g.Animals()) EXPECT_FALSE(a->ActiveInHierarchy());
+  for (auto& o : g.level->UnderCover) EXPECT_FALSE(o->ActiveInHierarchy()) << o->Name();
   const engine::Color asked = Level53Controller::ColorOf(g.level->_correctKind);
   for (auto& b : g.level->Buttons) {
     auto* face = b->GetComponentInChildren<engine::SpriteRenderer>();
@@ -114,6 +117,8 @@ TEST(Level53Play, TheViewingTimeThenTheCoverThenTheQuestionInTheAskedColour) {
   g.Tap(g.Right());
   ASSERT_TRUE(g.h.StepUntilFinished(20));
   EXPECT_NEAR(g.Alpha(black), 0, 1e-4) << "lifted for the count";
+  for (SceneObject* a : g.Animals()) EXPECT_TRUE(a->ActiveInHierarchy());
+  for (auto& o : g.level->UnderCover) EXPECT_TRUE(o->ActiveInHierarchy()) << o->Name();
   for (auto& [a, p] : stood) {
     EXPECT_NEAR(a->transform().Position().x, p.x, 1e-4) << "stood still under the cover";
     EXPECT_NEAR(a->transform().Position().y, p.y, 1e-4);

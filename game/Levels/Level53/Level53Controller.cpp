@@ -195,6 +195,9 @@ void Level53Controller::CreateFinishResult() {
   if (BlackBackgroundResult) BlackBackgroundResult->SetActive(true);
   if (SpriteRenderer* black = BlackBackgroundResult ? BlackBackgroundResult->GetComponent<SpriteRenderer>() : nullptr)
     _resultSequence.Insert(0, Tween::Fade(black, 1, 1.5f));
+  _resultSequence.InsertCallback(1.5f, [self] {
+    if (self && !self->_isFinish) self->ShowUnderCover(false);
+  });
   _resultSequence.InsertCallback(0.9f, [self] {
     if (!self || self->_isFinish) return;
     if (SceneObject* picture = self->_correctResult.Get()) {
@@ -250,9 +253,18 @@ void Level53Controller::HandleTouchBegin(int /*touchFingerId*/, Vec3 touchPositi
   SoundManager::VibrateLightImpact();
 }
 
+void Level53Controller::ShowUnderCover(bool show) {
+  for (const auto& o : UnderCover)
+    if (o) o->SetActive(show);
+  for (const auto& group : {&_cats, &_dogs, &_elephants})
+    for (const auto& animal : *group)
+      if (animal) animal->SetActive(show);
+}
+
 void Level53Controller::EndResult() {
   _buttonSequence.Kill();
   _pictureSequence.Kill();
+  ShowUnderCover(true);
   for (const auto& animal : _notCorrectObjects)
     if (SpriteRenderer* sprite = animal ? animal->GetComponent<SpriteRenderer>() : nullptr) sprite->SetAlpha(OtherKindsAlpha);
 

@@ -37,6 +37,9 @@ class Level53Controller : public BaseLevelController {
   engine::Ref<SceneObject> UnitValue;  // inactive template of the count label
   std::string CatTemplate, DogTemplate, ElephantTemplate;  // template paths
   engine::Ref<SceneObject> Top;
+  // What the black cover hides (the lawn, the bar): put away, with the animals, while it is
+  // opaque, so a slow phone draws only the question.
+  std::vector<engine::Ref<SceneObject>> UnderCover;
 
   int _minCat = 0, _maxCat = 0, _minDog = 0, _maxDog = 0, _minElephant = 0, _maxElephant = 0;
   int catsCount = 0, dogsCount = 0, elephantsCount = 0;
@@ -84,6 +87,7 @@ class Level53Controller : public BaseLevelController {
   void PlaceWalls();
   void Spawn(const std::string& path, int count, std::vector<engine::Ref<SceneObject>>& into);
   void AddLabel(SceneObject* animal, int number);
+  void ShowUnderCover(bool show);
 };
 
 }  // namespace game

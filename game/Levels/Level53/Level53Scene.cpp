@@ -108,6 +108,8 @@ void BuildScene() {
   c->Eyes = MakeObject({.name = "Eyes", .parent = top, .position = {-(barEnd + 0.95f), -kBarBelowTop, 0},
                         .sprite = "Levels/Level53/eyes", .order = kEyesOrder});
 
+  c->UnderCover = {lawn, track, c->Time, c->Eyes};
+
   // Black over the whole view on every shape, clear until the viewing time is over.
   c->BlackBackgroundResult = MakeObject({.name = "BlackBackgroundResult", .position = {0, 0, -1},
                                          .scale = {kCoverScale, kCoverScale, 1}, .sprite = "Effects/white_square",
