@@ -35,6 +35,7 @@
 #include "game/Levels/Level50/Level50Scene.h"
 #include "game/Levels/Level51/Level51Scene.h"
 #include "game/Levels/Level52/Level52Scene.h"
+#include "game/Levels/Level53/Level53Scene.h"
 
 namespace game {
 
@@ -76,6 +77,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level50", RegisterLevel50},
     {"Level51", RegisterLevel51},
     {"Level52", RegisterLevel52},
+    {"Level53", RegisterLevel53},
 };
 }  // namespace
 
