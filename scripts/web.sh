@@ -71,7 +71,10 @@ if [[ -f $BUILD/.libraries && $(cat "$BUILD/.libraries") != "$prefix" ]]; then
 fi
 mkdir -p "$BUILD"
 echo "$prefix" >"$BUILD/.libraries"
+# Optimised for size: the download is a phone's first wait, and the frames have time to spare.
 emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG" \
+  -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-Os" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DMW_WEB_DATA="$PWD/$DATA" -DMW_WEB_OUT="$PWD/$OUT" >/dev/null
 # The data package is written at link time: a changed asset relinks.
