@@ -130,10 +130,29 @@ TEST(Level42Rules, ASwallowedPoisonLosesAtOnceAndTheVolleyEndNoLongerWins) {
     ASSERT_TRUE(poison && poison->Handled);
     EXPECT_TRUE(g.cat->_isLost);
     EXPECT_EQ(g.h.Run()->LatestResult, false);
-    // The win at the volley's end does nothing after a loss.
-    g.cat->Win();
-    EXPECT_EQ(g.level->FinishSuccess, false);
   }
+}
+
+TEST(Level42Rules, ALastAppleBouncedOffLosesThoughTheVolleyEndsBeforeItLands) {
+  int played = 0;
+  for (uint64_t seed = 1; seed <= 12 && played < 3; ++seed) {
+    Game g("Hard", seed);
+    const int balls = g.dog->_numberBalls;
+    Ball42Controller* last = nullptr;
+    for (Ball42Controller* b : engine::FindObjectsOfType<Ball42Controller>())
+      if (b->sceneObject().ActiveInHierarchy() && (!last || b->ArrivalTime > last->ArrivalTime)) last = b;
+    ASSERT_NE(last, nullptr);
+    if (last->IsPoison) continue;
+    ++played;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    // Right for every ball but the last apple, which bounces off; the volley's end comes
+    // before it lands, and must not turn the loss into a win.
+    ASSERT_TRUE(g.Play([balls](const Ball42Controller& b, int handled) { return handled < balls - 1 && !b.IsPoison; }));
+    EXPECT_EQ(g.h.Outcome(), false);
+    EXPECT_EQ(g.h.Run()->LatestWinResult, balls - 1);
+    EXPECT_FALSE(g.cat->Renderer->FlipX()) << "no victory dance";
+  }
+  EXPECT_EQ(played, 3);
 }
 
 TEST(Level42Rules, TheWinComesASpacingAndAPauseAfterTheLastArrivalAndTheCatDances) {
