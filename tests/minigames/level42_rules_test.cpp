@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "game/Helpers/LayerHelper.h"
+#include "game/Levels/Level42/Hint42.h"
 #include "game/Models/SoundManager.h"
 #include "game/Testing/SoundTesting.h"
 #include "level42_fixture.h"
@@ -228,4 +229,41 @@ TEST(Level42Rules, EachThrowSoundsEachSafeBallBuzzesAndABounceThumps) {
     hits.Listen();
   }
   EXPECT_EQ(hits.heard, 1);
+}
+
+TEST(Level42Rules, TheHoldHintOnlyBorrowsTheCatsPictureAndGoesOnTheFirstHold) {
+  // Nobody touches: it shows the mouth opening and shutting, then leaves it shut before the
+  // first ball lands.
+  {
+    Game g("Easy");
+    auto* hint = engine::FindObjectOfType<Hint42>();
+    ASSERT_NE(hint, nullptr);
+    bool opened = false;
+    for (int f = 0; f < 60 && hint->Showing(); ++f) {
+      g.h.Step();
+      opened = opened || g.cat->Renderer->GetSprite() == g.cat->_eatSprite;
+      EXPECT_FALSE(g.cat->_isEating);
+    }
+    EXPECT_TRUE(opened);
+    g.h.StepSeconds(Hint42::kShowSeconds);
+    EXPECT_FALSE(hint->Showing());
+    EXPECT_FALSE(hint->sceneObject().ActiveInHierarchy());
+    EXPECT_EQ(g.cat->Renderer->GetSprite(), g.cat->_sitSprite);
+  }
+  // A hold while the hint's mouth is shut, and one while it is open: the player's mouth wins.
+  for (float at : {0.2f, 0.6f}) {
+    SCOPED_TRACE(at);
+    Game g("Easy");
+    auto* hint = engine::FindObjectOfType<Hint42>();
+    g.h.StepSeconds(at);
+    g.h.TouchDownWorld(kFinger, kTouch);
+    g.h.Step(2);
+    EXPECT_FALSE(hint->Showing());
+    EXPECT_EQ(g.cat->Renderer->GetSprite(), g.cat->_eatSprite);
+    g.h.StepSeconds(1);
+    EXPECT_EQ(g.cat->Renderer->GetSprite(), g.cat->_eatSprite);
+    g.h.TouchUpWorld(kFinger, kTouch);
+    g.h.Step();
+    EXPECT_EQ(g.cat->Renderer->GetSprite(), g.cat->_sitSprite);
+  }
 }

@@ -1,12 +1,16 @@
 #include "game/Levels/Level42/Level42Scene.h"
 
+#include <string>
+
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/CutScenes/CoverView.h"
 #include "game/CutScenes/DeepSoil.h"
+#include "game/Controllers/TiltSensors.h"
 #include "game/Levels/Kit/MiniGameScene.h"
 #include "game/Levels/Kit/ObjectDef.h"
 #include "game/Levels/Level42/Ball42Controller.h"
+#include "game/Levels/Level42/Hint42.h"
 #include "game/Levels/Level42/Level42Controller.h"
 #include "game/Levels/Level42/Level42Layout.h"
 #include "game/Levels/Level42/Player42Controller.h"
@@ -19,7 +23,7 @@ using engine::SceneObject;
 using engine::Vec3;
 namespace layout = level42;
 
-constexpr int kCatOrder = 40, kDogOrder = 30, kBallOrder = 60;
+constexpr int kCatOrder = 40, kDogOrder = 30, kBallOrder = 60, kHintOrder = 80;
 // The view is 1.3 times the usual one; backdrops are held that much larger.
 constexpr float kViewScale = layout::kDesignHeight / 10;
 constexpr float kGroundStripHeight = 2.4f * kViewScale;
@@ -63,6 +67,22 @@ void BuildMeadow() {
   MakeDeepSoil(nullptr, {.top = layout::kGroundY - kGroundStripHeight + 0.2f, .halfWidth = 40, .z = 18, .order = -85});
 }
 
+void BuildHint(Level42Controller* c, Player42Controller* cat) {
+  // The finger of the touch help, or the mouse on a desktop, holding down beside the cat.
+  const std::string frames = tilt::SimulatedDevice() ? "Icons/mouse" : "Icons/tap";
+  SceneObject* hint = MakeObject({.name = "HoldHint", .position = {layout::kCatX + 3.2f, layout::kMouthY + 0.6f, 0},
+                                  .scale = {1.3f, 1.3f, 1}, .sprite = "UI/button_round", .order = kHintOrder});
+  SceneObject* finger = MakeObject({.name = "Hold", .parent = hint, .position = {0, 0.02f, 0}, .scale = {0.62f, 0.62f, 1},
+                                    .sprite = frames + "/00", .order = kHintOrder + 1});
+  auto* teach = hint->AddComponent<Hint42>();
+  teach->Level = c;
+  teach->Cat = cat;
+  teach->Plate = hint->GetComponent<engine::SpriteRenderer>();
+  teach->Finger = finger->GetComponent<engine::SpriteRenderer>();
+  teach->FingerUp = engine::Sprites::Get(frames + "/00");
+  teach->FingerDown = engine::Sprites::Get(frames + "/01");
+}
+
 void BuildScene() {
   auto scene = MakeMiniGameScene<Level42Controller>(
       {.background = engine::Color::Hex(0x8FD3F4), .design = {layout::kDesignWidth, layout::kDesignHeight}});
@@ -95,6 +115,7 @@ void BuildScene() {
   thrower->Ball = kLevel42AppleTemplate;
   thrower->Poison = kLevel42PoisonTemplate;
   c->Throw42Controller = thrower;
+  BuildHint(c, player);
 }
 
 }  // namespace
