@@ -25,6 +25,7 @@
 #include "game/Levels/Level39/Level39Scene.h"
 #include "game/Levels/Level40/Level40Scene.h"
 #include "game/Levels/Level41/Level41Scene.h"
+#include "game/Levels/Level42/Level42Scene.h"
 #include "game/Levels/Level43/Level43Scene.h"
 #include "game/Levels/Level44/Level44Scene.h"
 #include "game/Levels/Level45/Level45Scene.h"
@@ -67,6 +68,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level39", RegisterLevel39},
     {"Level40", RegisterLevel40},
     {"Level41", RegisterLevel41},
+    {"Level42", RegisterLevel42},
     {"Level43", RegisterLevel43},
     {"Level44", RegisterLevel44},
     {"Level45", RegisterLevel45},
