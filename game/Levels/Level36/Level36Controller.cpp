@@ -23,8 +23,8 @@ namespace {
 
 const engine::Color kPressed{1, 200.0f / 255.0f, 0, 1};
 const engine::Color kReleased{1, 1, 0, 1};
-// Open pieces glow a little warmer, so the gap reads at a glance on pillars of mixed heights.
-const engine::Color kOpenPiece{1, 0.93f, 0.62f, 1};
+// Open pieces turn green, so the safe spot reads at a glance over pillars of mixed heights.
+const engine::Color kOpenPiece{0.62f, 1, 0.68f, 1};
 const engine::Color kClosedPiece{1, 1, 1, 1};
 
 bool NamedIgnoreCase(const SceneObject* go, const char* name) {

@@ -9,7 +9,7 @@ inline constexpr int kStart = 7;
 inline constexpr float kPitch = 1.0f;
 // The view is lifted and taller than usual, so the crusher shows while it hangs at 4 over the
 // highest pillars and the buttons have room under the row.
-inline constexpr float kViewCentreY = 1.0f;
+inline constexpr float kViewCentreY = 1.5f;
 inline constexpr engine::Vec2 kDesign{16.2f, 12.0f};
 inline constexpr float kLimitY = -8;
 // The buttons' centres from the bottom corners of the screen.
