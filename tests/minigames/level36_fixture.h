@@ -64,15 +64,17 @@ struct Dodger {
 class Game {
  public:
   explicit Game(const std::string& variant = "Hard2", uint64_t seed = 1,
-                std::optional<WorldRunContext> run = WorldRunContext{}, int width = 1280, int height = 720)
-      : h(Options(variant, seed, run, width, height)) {
+                std::optional<WorldRunContext> run = WorldRunContext{}, int width = 1280, int height = 720,
+                bool soundManager = false)
+      : h(Options(variant, seed, run, width, height, soundManager)) {
     level = h.ControllerAs<Level36Controller>();
   }
 
   static HarnessOptions Options(const std::string& variant, uint64_t seed, std::optional<WorldRunContext> run, int w,
-                                int hgt) {
+                                int hgt, bool soundManager = false) {
     HarnessOptions o = HarnessOptions::For("Level36").WithVariant(variant).WithSeed(seed).WithSize(w, hgt);
     o.worldRun = run;
+    if (soundManager) o.WithSoundManager();
     return o;
   }
 
