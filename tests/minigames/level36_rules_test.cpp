@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "game/Models/SoundManager.h"
+#include "game/Testing/SoundTesting.h"
 #include "level36_fixture.h"
+#include "tests/support/recorded_haptics.h"
 
 using namespace l36;
 
@@ -157,6 +160,25 @@ TEST(Level36Rules, TheCatIsFrozenFromJustAfterTheSlamUntilTheRiseBegins) {
   }
   EXPECT_NEAR(frozen, 1 + 1.5 + 0.65, 0.05);
   EXPECT_NEAR(free, 1 + 1.5 + 1.9, 0.05);
+}
+
+TEST(Level36Rules, EverySlamKnocksWithItsSoundAndALightPulse) {
+  testsupport::RecordedHaptics recorded;
+  Game g("Hard2", 2, WorldRunContext{}, 1280, 720, true);
+  game::testkit::Ears ears(*SoundManager::Instance, &SoundManager::ObjectHit3);
+  ASSERT_TRUE(ears.ok);
+  for (int f = 0; f < 60 * 20 && !g.h.Outcome(); ++f) {
+    ears.Listen();
+    g.dodger.Act(g.h.App());
+    g.h.Step();
+  }
+  ears.Listen();
+  ASSERT_EQ(g.h.Outcome(), true);
+  int light = 0;
+  for (const auto& c : recorded.calls->calls)
+    light += c.call == engine::RecordingHaptics::Call::Haptic && c.type == engine::HapticType::LightImpact;
+  EXPECT_EQ(ears.heard, 2) << "two drops in twelve seconds";
+  EXPECT_EQ(light, 2);
 }
 
 }  // namespace
