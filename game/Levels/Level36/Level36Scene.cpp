@@ -26,7 +26,7 @@ constexpr int kPillarOrder = 10, kCrusherOrder = 20, kCatOrder = 30, kPoisonOrde
 constexpr float kPillarDrop = 0.75f - 3.46f;
 // The crusher's bottom edge is 0.25 under the piece's own point, so a closed piece slammed to 1
 // sits right on the grass and an open one leaves the cat's height free.
-constexpr float kCrusherLift = -0.25f + 3.76f;
+constexpr float kCrusherLift = -0.25f + 3.96f;
 // The cat is 0.9 tall: its middle 1.2 above the platform's point puts its feet on the grass.
 constexpr float kCatScale = 0.523f;
 
