@@ -54,6 +54,23 @@ TEST(Level36Rules, EachTapStepsOnePillarAndTheEdgesOnlyTurnTheCat) {
   EXPECT_EQ(g.Cat()->Position, level36::kCount - 1);
 }
 
+TEST(Level36Rules, OnTheDesktopTheArrowAndADKeysStepLikeTheButtons) {
+  Game g("Hard2");
+  g.h.Step(5);
+  struct Press {
+    engine::Key key;
+    int to;
+  };
+  for (const Press& p : {Press{engine::Keys::Left, level36::kStart - 1}, Press{engine::Keys::A, level36::kStart - 2},
+                         Press{engine::Keys::D, level36::kStart - 1}, Press{engine::Keys::Right, level36::kStart}}) {
+    g.h.Key(p.key, true);
+    g.h.Step(10);  // held: one step only
+    g.h.Key(p.key, false);
+    g.h.Step();
+    EXPECT_EQ(g.Cat()->Position, p.to);
+  }
+}
+
 TEST(Level36Rules, AHeldButtonStepsAtOnceThenAfterAQuarterSecondAndFasterDownToATenth) {
   // One finger, then two on the same button: the repeat is the button's, not each finger's.
   for (int fingers : {1, 2}) {
