@@ -41,7 +41,24 @@ OUT=build-web
 DATA=$OUT/data
 rm -rf "$DATA/CMakeFiles" "$DATA/cmake_install.cmake"
 mkdir -p "$DATA"
-(cd "$NATIVE/assets" && tar cf - --exclude=./sounds --exclude='./.*' --exclude=./CMakeFiles --exclude='*.cmake' .) | (cd "$DATA" && tar xf -)
+(cd "$NATIVE/assets" && tar cf - --exclude=./sounds --exclude='./.*' --exclude=./CMakeFiles --exclude='*.cmake' \
+  --exclude='*.png' .) | (cd "$DATA" && tar xf -)
+# Pictures with a palette of at most 256 colours (pngquant), about a third of the bytes: flat
+# vector art loses nothing visible (~49 dB). Redone only when the native picture is newer;
+# one pngquant cannot keep to the quality is copied as it is.
+quantise() {
+  local src=$1 dst=$2
+  mkdir -p "$(dirname "$dst")"
+  pngquant --quality=75-95 --speed 3 --strip --force --output "$dst" "$src" 2>/dev/null || cp "$src" "$dst"
+  touch "$dst"
+}
+export -f quantise
+(cd "$NATIVE/assets" && find . -name '*.png' ! -path './CMakeFiles/*') | while read -r png; do
+  [[ -f $DATA/$png && $DATA/$png -nt $NATIVE/assets/$png ]] || printf '%s\0%s\0' "$NATIVE/assets/$png" "$DATA/$png"
+done | xargs -0 -r -n 2 -P "${WEB_JOBS:-4}" bash -c 'quantise "$0" "$1"'
+(cd "$DATA" && find . -name '*.png') | while read -r png; do
+  [[ -f $NATIVE/assets/$png ]] || rm -f "$DATA/$png"
+done
 mkdir -p "$DATA/sounds"
 encoded=0
 for wav in "$NATIVE"/assets/sounds/*.wav; do
@@ -71,7 +88,10 @@ if [[ -f $BUILD/.libraries && $(cat "$BUILD/.libraries") != "$prefix" ]]; then
 fi
 mkdir -p "$BUILD"
 echo "$prefix" >"$BUILD/.libraries"
+# Optimised for size: the download is a phone's first wait, and the frames have time to spare.
 emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG" \
+  -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-Os" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DMW_WEB_DATA="$PWD/$DATA" -DMW_WEB_OUT="$PWD/$OUT" >/dev/null
 # The data package is written at link time: a changed asset relinks.

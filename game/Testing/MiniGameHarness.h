@@ -19,6 +19,17 @@ namespace game {
 
 using WorldRunContext = LaunchWorldRun;
 
+// The world run a record world of one mini-game makes ("smash", "platform"...): the special
+// variant, one life, no star target, the score the game's own.
+inline WorldRunContext RecordRunOfOneGame() {
+  WorldRunContext run;
+  run.IsSpecialOnly = true;
+  run.ResultIsFromOnlyGame = true;
+  run.NumberStars = -1;
+  run.Lives = 1;
+  return run;
+}
+
 // Written field by field, or built in one expression:
 //   MiniGameHarness h(HarnessOptions::For("Level21").WithVariant("Easy").WithSeed(3).InWorldRun());
 struct HarnessOptions {

@@ -10,7 +10,7 @@
 import argparse, os, subprocess, sys, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xscreen import B, G, R, W, H, GameLog, Mouse, centre, look, mask, points, table  # noqa: E402
+from xscreen import B, G, R, W, H, GameLog, Mouse, centre, look, mask, points, table, play_games  # noqa: E402
 
 ap = argparse.ArgumentParser()
 ap.add_argument("log")
@@ -131,32 +131,22 @@ def play(log, mouse, gap):
 
 
 def main():
-    log = GameLog(args.log, "Level51")
     mouse = Mouse()
     mouse.move(W * 0.5, H * 0.6)
-    results = []
-    for g in range(args.games):
-        t = time.time()
-        gap = None
-        while gap is None:
-            if time.time() - t > 15:
-                sys.exit("no tunnel seen")
-            data = look()
-            cat = points(mask(data, CAT), 2)
-            if len(cat) > 30:
-                cx, cy = centre(cat)
-                # the tunnel's height, just ahead of the cat (its rainbow trails behind it)
-                gap = measure_gap(mask(data, WALL), min(W - 1, cx + 1.2 * UNIT), cy)
-            time.sleep(0.02)
-        log.skip()
-        won = play(log, mouse, gap)
-        results.append(won)
-        print(f"game {g + 1}: {'won' if won else 'lost' if won is False else 'no end'} (tunnel {gap / UNIT:.1f} units)", flush=True)
-        if args.shots:
-            os.makedirs(args.shots, exist_ok=True)
-            subprocess.run(["import", "-window", "root", os.path.join(args.shots, f"game{g + 1}.png")])
-        time.sleep(2.5)
-    print(f"won {results.count(True)} of {len(results)}")
+
+    def ready():
+        data = look()
+        cat = points(mask(data, CAT), 2)
+        if len(cat) <= 30:
+            return None
+        cx, cy = centre(cat)
+        # the tunnel's height, just ahead of the cat (its rainbow trails behind it)
+        return measure_gap(mask(data, WALL), min(W - 1, cx + 1.2 * UNIT), cy)
+
+    def one(log, gap):
+        return play(log, mouse, gap), f"(tunnel {gap / UNIT:.1f} units)"
+
+    play_games(args.log, "Level51", args.games, args.shots, ready, one)
 
 
 main()

@@ -9,7 +9,7 @@
 import argparse, math, os, subprocess, sys, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xscreen import B, G, R, W, H, GameLog, Mouse, centre, look, mask, points, table  # noqa: E402
+from xscreen import B, G, R, W, H, GameLog, Mouse, centre, look, mask, points, table, play_games  # noqa: E402
 
 ap = argparse.ArgumentParser()
 ap.add_argument("log")
@@ -109,24 +109,13 @@ def play(log, mouse):
 
 
 def main():
-    log = GameLog(args.log, "Level41")
     mouse = Mouse()
-    results = []
-    for g in range(args.games):
-        t = time.time()
-        while not see(look()):
-            if time.time() - t > 15:
-                sys.exit("no barrels seen")
-            time.sleep(0.05)
-        log.skip()
+
+    def one(log, _):
         won, shots = play(log, mouse)
-        results.append(won)
-        print(f"game {g + 1}: {'won' if won else 'lost' if won is False else 'no end'} after {shots} shots", flush=True)
-        if args.shots:
-            os.makedirs(args.shots, exist_ok=True)
-            subprocess.run(["import", "-window", "root", os.path.join(args.shots, f"game{g + 1}.png")])
-        time.sleep(2.5)
-    print(f"won {results.count(True)} of {len(results)}")
+        return won, f"after {shots} shots"
+
+    play_games(args.log, "Level41", args.games, args.shots, lambda: see(look()), one)
 
 
 main()

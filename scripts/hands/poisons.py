@@ -8,7 +8,7 @@
 # usage: DISPLAY=:N poisons.py GAME_LOG [--games N] [--shots DIR]
 #   with the game started as: build/bin/game --scene Level30 --size 1280x720 ... > GAME_LOG
 # Needs libX11 and libxdo (xdotool's library).
-import argparse, ctypes, math, os, sys, time
+import argparse, math, os, sys, time
 
 ap = argparse.ArgumentParser()
 ap.add_argument("log")
@@ -18,71 +18,20 @@ ap.add_argument("-v", action="store_true")
 args = ap.parse_args()
 
 
-class XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
-                ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
-                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
-                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xscreen import B, G, R, W, H, key_down, key_up, look, mask, table  # noqa: E402
+from xscreen import points as all_points  # noqa: E402
 
 
-x11 = ctypes.CDLL("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x11.XGetImage.restype = ctypes.POINTER(XImage)
-x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
-                          ctypes.c_ulong, ctypes.c_int]
-x11.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
-x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
-xdo_lib = ctypes.CDLL("libxdo.so.3")
-xdo_lib.xdo_new.restype = ctypes.c_void_p
-xdo_lib.xdo_new.argtypes = [ctypes.c_char_p]
-for f in (xdo_lib.xdo_send_keysequence_window_down, xdo_lib.xdo_send_keysequence_window_up):
-    f.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p, ctypes.c_uint]
+def points(m, step=3):
+    return all_points(m, step)
 
-dpy = x11.XOpenDisplay(os.environ["DISPLAY"].encode())
-if not dpy:
-    sys.exit("no display")
-root = x11.XDefaultRootWindow(dpy)
-W, H = x11.XDisplayWidth(dpy, 0), x11.XDisplayHeight(dpy, 0)
-xdo = xdo_lib.xdo_new(os.environ["DISPLAY"].encode())
+
 UNIT = H / 10.0  # the view is 10 units high on 16:9
 LANES = [-6, -2, 2, 6]
 SPEED = 6.5  # units a second
 
 
-def look():
-    im = x11.XGetImage(dpy, root, 0, 0, W, H, 0xFFFFFFFF, 2)
-    c = im.contents
-    data = ctypes.string_at(c.data, c.bytes_per_line * c.height)
-    x11.XDestroyImage(im)
-    return data  # BGRX
-
-
-def table(test):
-    return bytes(1 if test(v) else 0 for v in range(256))
-
-
-def mask(data, tests):
-    m = None
-    for ch, t in tests:
-        v = int.from_bytes(data[ch::4].translate(t), "big")
-        m = v if m is None else m & v
-    return m.to_bytes(W * H, "big")
-
-
-def points(m, step=3):
-    out, i = [], 0
-    while True:
-        i = m.find(1, i)
-        if i < 0:
-            return out
-        out.append((i % W, i // W))
-        i += step
-
-
-B, G, R = 0, 1, 2
 CAR_BLUE = [(R, table(lambda v: 55 < v < 95)), (G, table(lambda v: 150 < v < 185)), (B, table(lambda v: v > 230))]
 SPILL = [(R, table(lambda v: 120 < v < 160)), (G, table(lambda v: v > 205)), (B, table(lambda v: 50 < v < 100))]
 
@@ -116,9 +65,9 @@ class Keys:
         if k == self.held:
             return
         if self.held:
-            xdo_lib.xdo_send_keysequence_window_up(xdo, 0, self.held.encode(), 0)
+            key_up(self.held)
         if k:
-            xdo_lib.xdo_send_keysequence_window_down(xdo, 0, k.encode(), 0)
+            key_down(k)
         self.held = k
 
 

@@ -9,7 +9,7 @@
 import argparse, math, os, subprocess, sys, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xscreen import B, G, R, W, H, GameLog, Mouse, centre, look, mask, points, table  # noqa: E402
+from xscreen import B, G, R, W, H, GameLog, Mouse, centre, look, mask, points, table, play_games  # noqa: E402
 
 ap = argparse.ArgumentParser()
 ap.add_argument("log")
@@ -161,24 +161,8 @@ def play(log, mouse):
 
 
 def main():
-    log = GameLog(args.log, "Level40")
     mouse = Mouse()
-    results = []
-    for g in range(args.games):
-        t = time.time()
-        while not see(look()):
-            if time.time() - t > 15:
-                sys.exit("no ball seen")
-            time.sleep(0.05)
-        log.skip()
-        won = play(log, mouse)
-        results.append(won)
-        print(f"game {g + 1}: {'won' if won else 'lost' if won is False else 'no end'}", flush=True)
-        if args.shots:
-            os.makedirs(args.shots, exist_ok=True)
-            subprocess.run(["import", "-window", "root", os.path.join(args.shots, f"game{g + 1}.png")])
-        time.sleep(2.5)
-    print(f"won {results.count(True)} of {len(results)}")
+    play_games(args.log, "Level40", args.games, args.shots, lambda: see(look()), lambda log, _: play(log, mouse))
 
 
 main()

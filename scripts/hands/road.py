@@ -9,7 +9,7 @@
 #   with the game started as: build/bin/game --scene Level20 ... > GAME_LOG
 # Needs libX11 and libxdo (xdotool's library): a look takes a few ms, not the 60 of `import`;
 # --tools uses `import` and `xdotool` themselves (about 11 looks a second, still enough).
-import argparse, ctypes, math, os, subprocess, sys, time
+import argparse, math, os, subprocess, sys, time
 
 ap = argparse.ArgumentParser()
 ap.add_argument("log")
@@ -24,75 +24,15 @@ args = ap.parse_args()
 SPEED, RATE = 6.5, math.radians(240)  # units/s, and a held key's turn rate
 
 
-class XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
-                ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
-                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
-                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
-
-
-x11 = ctypes.CDLL("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x11.XGetImage.restype = ctypes.POINTER(XImage)
-x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
-                          ctypes.c_ulong, ctypes.c_int]
-x11.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
-x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
-xdo_lib = ctypes.CDLL("libxdo.so.3")
-xdo_lib.xdo_new.restype = ctypes.c_void_p
-xdo_lib.xdo_new.argtypes = [ctypes.c_char_p]
-for f in (xdo_lib.xdo_send_keysequence_window_down, xdo_lib.xdo_send_keysequence_window_up):
-    f.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p, ctypes.c_uint]
-
-dpy = x11.XOpenDisplay(os.environ["DISPLAY"].encode())
-if not dpy:
-    sys.exit("no display")
-root = x11.XDefaultRootWindow(dpy)
-W, H = x11.XDisplayWidth(dpy, 0), x11.XDisplayHeight(dpy, 0)
-xdo = xdo_lib.xdo_new(os.environ["DISPLAY"].encode())
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import xscreen  # noqa: E402
+from xscreen import B, G, R, W, H, key_down, key_up, mask, points, px, table  # noqa: E402
 
 
 def look():
-    if args.tools:
-        d = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True).stdout
-        rgb = d.split(b"\n", 3)[3]
-        out = bytearray(W * H * 4)
-        out[2::4], out[1::4], out[0::4] = rgb[0::3], rgb[1::3], rgb[2::3]
-        return bytes(out)
-    im = x11.XGetImage(dpy, root, 0, 0, W, H, 0xFFFFFFFF, 2)
-    c = im.contents
-    data = ctypes.string_at(c.data, c.bytes_per_line * c.height)
-    x11.XDestroyImage(im)
-    return data  # BGRX, 4 bytes a pixel
+    return xscreen.look(args.tools)
 
 
-def table(test):
-    return bytes(1 if test(v) else 0 for v in range(256))
-
-
-def mask(data, tests):
-    """Pixels where every channel passes its test, as one byte a pixel (0/1)."""
-    m = None
-    for ch, t in tests:
-        v = int.from_bytes(data[ch::4].translate(t), "big")
-        m = v if m is None else m & v
-    return m.to_bytes(W * H, "big")
-
-
-def points(m, step=1):
-    out, i = [], 0
-    while True:
-        i = m.find(1, i)
-        if i < 0:
-            return out
-        out.append((i % W, i // W))
-        i += step
-
-
-B, G, R = 0, 1, 2
 WHITE = [(R, table(lambda v: v > 245)), (G, table(lambda v: v > 232)), (B, table(lambda v: v > 210))]
 REDDISH = [(R, table(lambda v: v > 150)), (G, table(lambda v: v < 135)), (B, table(lambda v: v < 150))]
 SAND = [(R, table(lambda v: 215 < v < 235)), (G, table(lambda v: 165 < v < 183)), (B, table(lambda v: 112 < v < 132))]
@@ -237,9 +177,9 @@ class Keys:
             self.send_time = 0.7 * self.send_time + 0.3 * (time.time() - now)
         else:
             if self.held:
-                xdo_lib.xdo_send_keysequence_window_up(xdo, 0, self.held.encode(), 0)
+                key_up(self.held)
             if k:
-                xdo_lib.xdo_send_keysequence_window_down(xdo, 0, k.encode(), 0)
+                key_down(k)
         # the old key is taken to act until the new one is down
         self.account(time.time())
         self.held = k

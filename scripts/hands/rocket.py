@@ -10,7 +10,7 @@
 import argparse, math, os, subprocess, sys, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xscreen import B, G, R, W, H, GameLog, Mouse, centre, look, mask, points, table  # noqa: E402
+from xscreen import B, G, R, W, H, GameLog, Mouse, centre, look, mask, points, table, play_games  # noqa: E402
 
 ap = argparse.ArgumentParser()
 ap.add_argument("log")
@@ -136,30 +136,21 @@ def play(log, mouse):
 
 
 def main():
-    log = GameLog(args.log, "Level39")
     mouse = Mouse()
     mouse.move(W / 2, H * 0.8)
-    results = []
-    global X0, XW
-    for g in range(args.games):
-        # a new game: the rocket is on screen again
-        t = time.time()
-        while not (r := rocket(look())):
-            if time.time() - t > 15:
-                sys.exit("no rocket seen")
-            time.sleep(0.05)
+
+    def ready():
+        r = rocket(look())
+        if not r:
+            return None
+        # a new game: measure it, and look only at the strip round the rocket from now on
+        global X0, XW
         calibrate(look(), r)
         X0 = max(0, int(r[0] - 1.2 * UNIT))
         XW = min(W - X0, int(4.4 * UNIT))
-        log.skip()
-        won, data = play(log, mouse)
-        results.append(won)
-        print(f"game {g + 1}: {'won' if won else 'lost' if won is False else 'no end'}", flush=True)
-        if args.shots and data:
-            os.makedirs(args.shots, exist_ok=True)
-            subprocess.run(["import", "-window", "root", os.path.join(args.shots, f"game{g + 1}.png")])
-        time.sleep(2.5)  # the end wipe and the replayed scene's objective panel
-    print(f"won {results.count(True)} of {len(results)}")
+        return r
+
+    play_games(args.log, "Level39", args.games, args.shots, ready, lambda log, _: play(log, mouse)[0])
 
 
 main()

@@ -154,3 +154,29 @@ class GameLog:
                 self.offset = end
                 return False
         return None
+
+
+def play_games(log_path, level, games, shots, ready, play):
+    """Plays `games` games one after another, as the lone scene replays itself: waits until
+    `ready()` gives something (the game on screen, or what the player measured of it), then
+    `play(log, it)` until the log says the game ended; it returns True (won), False or None,
+    or that and a few words to print. A picture of each end goes into `shots` if given."""
+    log = GameLog(log_path, level)
+    results = []
+    for g in range(games):
+        t = time.time()
+        while not (it := ready()):
+            if time.time() - t > 15:
+                sys.exit(f"no {level} game seen")
+            time.sleep(0.05)
+        log.skip()
+        out = play(log, it)
+        won, words = out if isinstance(out, tuple) else (out, "")
+        results.append(won)
+        print(f"game {g + 1}: {'won' if won else 'lost' if won is False else 'no end'}{' ' + words if words else ''}",
+              flush=True)
+        if shots:
+            os.makedirs(shots, exist_ok=True)
+            subprocess.run(["import", "-window", "root", os.path.join(shots, f"game{g + 1}.png")])
+        time.sleep(2.5)  # the end wipe and the replayed scene's objective panel
+    print(f"won {results.count(True)} of {len(results)}")

@@ -114,21 +114,31 @@ TEST(Level08Rules, BadSegmentsStopTheHeadOnlyAfterHalfASecond) {
   }
 }
 
-TEST(Level08Rules, PausedTheHeadNeitherMovesNorTurns) {
-  Game g("RandomShootEasy", 14, true);
-  for (SceneObject* s : Stars()) s->SetActive(false);
-  g.h.StepSeconds(0.3f);
-  g.level->ShowPause();
-  g.h.Step();
-  const Vec3 at = g.HeadAt();
-  const float heading = g.snake->currentAngle;
-  EXPECT_EQ(g.snake->GetDeltaTime(), 0);
-  for (int i = 0; i < 30; ++i) g.Frame(Steer::Keys, kKeyTurn);
-  EXPECT_EQ(g.HeadAt(), at);
-  EXPECT_EQ(g.snake->currentAngle, heading);
-  g.level->HidePause();
-  g.h.StepSeconds(0.3f);
-  EXPECT_NE(g.HeadAt(), at);
+// Paused, or with game time standing still (a transition's freeze), the snake waits.
+TEST(Level08Rules, PausedOrFrozenTheHeadNeitherMovesNorTurns) {
+  for (bool pause : {true, false}) {
+    SCOPED_TRACE(pause ? "paused" : "time scale 0");
+    Game g("RandomShootEasy", 14, true);
+    for (SceneObject* s : Stars()) s->SetActive(false);
+    g.h.StepSeconds(0.3f);
+    if (pause)
+      g.level->ShowPause();
+    else
+      engine::Time::SetTimeScale(0);
+    g.h.Step();
+    const Vec3 at = g.HeadAt();
+    const float heading = g.snake->currentAngle;
+    EXPECT_EQ(g.snake->GetDeltaTime(), 0);
+    for (int i = 0; i < 30; ++i) g.Frame(Steer::Keys, kKeyTurn);
+    EXPECT_EQ(g.HeadAt(), at);
+    EXPECT_EQ(g.snake->currentAngle, heading);
+    if (pause)
+      g.level->HidePause();
+    else
+      engine::Time::SetTimeScale(1);
+    g.h.StepSeconds(0.3f);
+    EXPECT_NE(g.HeadAt(), at);
+  }
 }
 
 // The step time is the frame time kept within [0.015, 0.03] s; odd frame times move the head

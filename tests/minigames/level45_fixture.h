@@ -21,15 +21,7 @@ using engine::SceneObject;
 using engine::Vec3;
 using steering::Name;
 
-// A world run a record run of this one game makes: the special variant, the score its own.
-inline WorldRunContext RecordRun() {
-  WorldRunContext run;
-  run.IsSpecialOnly = true;
-  run.ResultIsFromOnlyGame = true;
-  run.NumberStars = -1;
-  run.Lives = 1;
-  return run;
-}
+inline WorldRunContext RecordRun() { return RecordRunOfOneGame(); }
 
 class Game {
  public:

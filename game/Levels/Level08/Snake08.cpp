@@ -24,7 +24,11 @@ int Snake08::HeadOrder() const { return kBodyOrder + kOrdersForSegments; }
 float Snake08::GetDeltaTime() const {
   Level08Controller* level = levelController.Get();
   if (level && level->IsPause()) return 0;
-  return std::clamp(engine::Time::DeltaTime(), minimumDeltaTime, maximumDeltaTime);
+  // Nor while game time stands still (time scale 0, a frame of no length): the lower bound
+  // would run the snake on with no physics step to see what it meets.
+  const float frame = engine::Time::DeltaTime();
+  if (!(frame > 0)) return 0;
+  return std::clamp(frame, minimumDeltaTime, maximumDeltaTime);
 }
 
 void Snake08::CustomStart() {

@@ -1,49 +1,17 @@
 #include "game/Levels/Level23/TurnHint23.h"
 
-#include <cmath>
-
-#include "engine/core/time.h"
-#include "engine/core/world.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/tween/tween.h"
-#include "game/Levels/BaseLevelController.h"
 #include "game/Levels/Level23/Pivot23Controller.h"
 
 namespace game {
 
-using engine::Tween;
-
-void TurnHint23::Start() {
-  _level = engine::FindObjectOfType<BaseLevelController>();
-  if (Cannon) _startAngle = Cannon->currentAngle;
-  if (Arrow) {
-    Arrow->SetAlpha(0);
-    Tween::Fade(Arrow.Get(), 1, kAppearSeconds).SetTarget(this);
-  }
-  transform().SetLocalEulerAngles({0, 0, -kRockDegrees});
-  Tween::Rotate(&sceneObject(), {0, 0, kRockDegrees}, kRockSeconds)
-      .SetEase(engine::Ease::InOutQuad)
-      .SetLoops(-1, engine::LoopType::Yoyo)
-      .SetTarget(this);
+std::optional<float> TurnHint23::Angle() const {
+  if (!Cannon) return std::nullopt;
+  return Cannon->currentAngle;
 }
 
-void TurnHint23::Update() {
-  if (_leaving) return;
-  _elapsed += engine::Time::DeltaTime();
-  const bool turned = Cannon && std::abs(std::remainder(Cannon->currentAngle - _startAngle, 360.0f)) > kTurnedDegrees;
-  if (turned || _elapsed > kMostSeconds || !Cannon || (_level && _level->IsFinish())) Leave();
-}
-
-void TurnHint23::Leave() {
-  _leaving = true;
-  engine::Ref<engine::SceneObject> self = &sceneObject();
-  if (!Arrow) {
-    engine::Destroy(self.Get());
-    return;
-  }
-  Tween::Fade(Arrow.Get(), 0, kFadeSeconds).SetTarget(this).OnComplete([self] {
-    if (self) engine::Destroy(self.Get());
-  });
+TurnHintMotion TurnHint23::Motion() const {
+  TurnHintMotion m{kRockDegrees, kRockSeconds, kTurnedDegrees, kMostSeconds, kAppearSeconds, kFadeSeconds};
+  return m;
 }
 
 }  // namespace game

@@ -1,48 +1,18 @@
 #include "game/Levels/Level46/TurnHint46.h"
 
-#include <cmath>
-
-#include "engine/core/time.h"
-#include "engine/core/world.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/tween/tween.h"
-#include "game/Levels/BaseLevelController.h"
 #include "game/Levels/Level46/Player46Controller.h"
 
 namespace game {
 
-using engine::Tween;
-
-void TurnHint46::Start() {
-  _level = engine::FindObjectOfType<BaseLevelController>();
-  if (Arrow) {
-    Arrow->SetAlpha(0);
-    Tween::Fade(Arrow.Get(), 1, kAppearSeconds).SetTarget(this);
-  }
-  transform().SetLocalEulerAngles({0, 0, -kRockDegrees});
-  Tween::Rotate(&sceneObject(), {0, 0, kRockDegrees}, kRockSeconds)
-      .SetEase(engine::Ease::InOutQuad)
-      .SetLoops(-1, engine::LoopType::Yoyo)
-      .SetTarget(this);
+std::optional<float> TurnHint46::Angle() const {
+  if (!Player) return std::nullopt;
+  return Player->_currentAngle;
 }
 
-void TurnHint46::Update() {
-  if (_leaving) return;
-  _elapsed += engine::Time::DeltaTime();
-  const bool turned = Player && std::abs(Player->_currentAngle) > kTurnedDegrees;
-  if (turned || _elapsed > kMostSeconds || !Player || (_level && _level->IsFinish())) Leave();
-}
-
-void TurnHint46::Leave() {
-  _leaving = true;
-  engine::Ref<engine::SceneObject> self = &sceneObject();
-  if (!Arrow) {
-    engine::Destroy(self.Get());
-    return;
-  }
-  Tween::Fade(Arrow.Get(), 0, kFadeSeconds).SetTarget(this).OnComplete([self] {
-    if (self) engine::Destroy(self.Get());
-  });
+TurnHintMotion TurnHint46::Motion() const {
+  TurnHintMotion m{kRockDegrees, kRockSeconds, kTurnedDegrees, kMostSeconds, kAppearSeconds, kFadeSeconds};
+  m.fromStart = false;
+  return m;
 }
 
 }  // namespace game
