@@ -20,15 +20,6 @@ using namespace game;
 using engine::SceneObject;
 using engine::Vec3;
 
-inline WorldRunContext RecordRun() {
-  WorldRunContext run;
-  run.IsSpecialOnly = true;
-  run.ResultIsFromOnlyGame = true;
-  run.NumberStars = -1;
-  run.Lives = 1;
-  return run;
-}
-
 inline Vec3 ButtonAt(const Level36Controller& level, bool left) {
   const auto& b = left ? level.LeftButton : level.RightButton;
   return b ? b->sceneObject().transform().Position() : Vec3{};

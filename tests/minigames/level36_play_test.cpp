@@ -48,7 +48,7 @@ TEST(Level36Play, StandingStillIsCrushedByTheSecondDropUnlessItsOpenPieceIsOverT
 TEST(Level36Play, TheRecordVariantLastsAsLongAsThePlayerDodgesAndScoresTheDropsBegun) {
   for (uint64_t seed : {1, 2, 3}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    Game g("Special", seed, RecordRun());
+    Game g("Special", seed, RecordRunOfOneGame());
     ASSERT_EQ(g.h.ChosenVariant(), "Special");
     // No time limit: a minute of dodging ends nothing.
     EXPECT_FALSE(g.Dodge(60));
