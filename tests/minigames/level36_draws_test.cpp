@@ -97,6 +97,21 @@ TEST(Level36Draws, AShakenPillarJumpsToAnotherOfThreeHeightsAndAboutSoManyTakePa
   EXPECT_EQ(to[-1], (std::set<int>{0, 1}));
 }
 
+TEST(Level36Draws, NineImpactsInTenShakeThePillars) {
+  int shook = 0;
+  constexpr int kSeeds = 60;
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    Game g("Hard2", seed);
+    // The first impact, with every piece open: 0.51 s of opening shake, then 1 + 1.5 + 0.8 s.
+    g.h.StepSeconds(0.51f + 3.3f - 0.1f);
+    ASSERT_FALSE(g.level->_isShaking);
+    g.h.StepSeconds(0.2f);
+    shook += g.level->_isShaking;
+  }
+  EXPECT_GT(shook, kSeeds * 0.75);
+  EXPECT_LT(shook, kSeeds) << "the draw sometimes leaves them still";
+}
+
 // The poisons that appeared this frame, by x: active and back at the spawning height, where
 // last frame they were not (a copy may go back to the pool and come out again in one frame).
 std::vector<float> Spawned(Level36Controller& level, std::map<const SceneObject*, float>& lastY) {
