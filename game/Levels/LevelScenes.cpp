@@ -21,6 +21,7 @@
 #include "game/Levels/Level32/Level32Scene.h"
 #include "game/Levels/Level33/Level33Scene.h"
 #include "game/Levels/Level35/Level35Scene.h"
+#include "game/Levels/Level36/Level36Scene.h"
 #include "game/Levels/Level37/Level37Scene.h"
 #include "game/Levels/Level39/Level39Scene.h"
 #include "game/Levels/Level40/Level40Scene.h"
@@ -64,6 +65,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level32", RegisterLevel32},
     {"Level33", RegisterLevel33},
     {"Level35", RegisterLevel35},
+    {"Level36", RegisterLevel36},
     {"Level37", RegisterLevel37},
     {"Level39", RegisterLevel39},
     {"Level40", RegisterLevel40},

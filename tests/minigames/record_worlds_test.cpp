@@ -33,6 +33,7 @@ const RecordWorld kWorlds[] = {
     {"math", "Level21", true}, {"lr", "Level35", false},
     {"bubble", "Level52", true}, {"loose", "Level40", true}, {"smash", "Level45", true}, {"platform", "Level44", true, true},
     {"eat", "Level42", true, true},
+    {"crush", "Level36", true, true},
 };
 
 class RecordWorlds : public ::testing::TestWithParam<RecordWorld> {};
