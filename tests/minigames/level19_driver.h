@@ -31,7 +31,8 @@ inline float TimeUntilAt(const game::Car19Controller& v, float x, float reach) {
   const float vx = v.transform().Up().x * v.moveSpeed;
   if (std::abs(vx) < 1e-3f) return std::abs(p.x - x) < reach ? 0 : kInf;
   const float ahead = (x - p.x) * (vx > 0 ? 1.0f : -1.0f);  // distance still to go
-  if (ahead < -reach) return kInf;
+  // Once past, only its tail can still touch.
+  if (ahead < -(reach - 0.6f)) return kInf;
   if (ahead <= reach) return 0;
   return (ahead - reach) / std::abs(vx);
 }
@@ -117,11 +118,12 @@ struct Driver {
     };
     const float here = Danger(level, at.x, from, reach, false);
     const engine::Vec3 centre{at.x, level._positionsY[static_cast<size_t>(from)], 0};
-    if (here > safeFor) return centre;
+    // Where it is stays good enough unless somewhere clearly better is in reach.
+    if (here > 3 * safeFor) return centre;
     // Near the screen's edge there is no room left to run along the lane.
     const float edge = std::clamp(std::min(-BoundMin(level), BoundMax(level)) - 2, 2.0f, 4.5f);
     engine::Vec3 best = centre;
-    float bestScore = score(at.x, from);
+    float bestScore = score(at.x, from) + (here > safeFor ? 0.5f : 0);
     for (int l = 0; l < kLanes; ++l)
       for (float x = -edge; x <= edge + 0.01f; x += edge / 5) {
         if (!clearOnTheWay(x, l)) continue;
