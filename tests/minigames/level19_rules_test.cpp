@@ -145,4 +145,24 @@ TEST(Level19Rules, TheRoadNeverFillsUpWhileTheBananasAreOutOfReach) {
   EXPECT_FALSE(g.h.Outcome().has_value());
 }
 
+TEST(Level19Rules, TheMenuButtonAndThePauseTakeNothingFromTheBanana) {
+  Game g("Medium", 2);
+  g.h.StepSeconds(1.5f);
+  ASSERT_TRUE(g.level->_menuObject);
+  auto* sprite = g.level->_menuObject->GetComponentInChildren<engine::SpriteRenderer>(true);
+  const Vec3 button = sprite->sceneObject().transform().Position();
+  // The banana's touch area reaches over the whole road and the button.
+  g.h.TouchDownWorld(1, button);
+  g.h.Step(2);
+  ASSERT_TRUE(g.level->IsPause());
+  EXPECT_FALSE(g.Wrapper(0)->IsSelected()) << "the finger that pauses drags nothing";
+  g.h.TouchUpWorld(1, button);
+  g.h.Step();
+  const Vec3 before = g.BananaAt(0);
+  g.Drag(2, 0, {0, 1, 0});
+  EXPECT_FALSE(g.Wrapper(0)->IsSelected()) << "nothing is picked up while paused";
+  EXPECT_NEAR(g.BananaAt(0).y, before.y, 1e-4);
+  EXPECT_EQ(g.level->_countDisplayStar, 0);
+}
+
 }  // namespace
