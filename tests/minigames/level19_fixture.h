@@ -19,17 +19,18 @@ using engine::Vec3;
 class Game {
  public:
   explicit Game(const char* variant, uint64_t seed = 1, std::optional<WorldRunContext> run = WorldRunContext{},
-                int width = 1280, int height = 720)
-      : h(Options(variant, seed, run, width, height)) {
+                int width = 1280, int height = 720, bool soundManager = false)
+      : h(Options(variant, seed, run, width, height, soundManager)) {
     level = h.ControllerAs<Level19Controller>();
     // One frame for the bananas to wrap themselves, one for the wrappers to start.
     h.Step(2);
   }
 
   static HarnessOptions Options(const char* variant, uint64_t seed, std::optional<WorldRunContext> run, int w,
-                                int hgt) {
+                                int hgt, bool soundManager) {
     HarnessOptions o = HarnessOptions::For("Level19").WithVariant(variant).WithSeed(seed).WithSize(w, hgt);
     if (run) o.InWorldRun(*run);
+    if (soundManager) o.WithSoundManager();
     return o;
   }
 
