@@ -90,7 +90,8 @@ SceneObject* BuildDrivingStar() {
 void BuildRoad(Level19Controller* c) {
   for (float side : {-1.f, 1.f}) {
     Patch(nullptr, "Meadow", {0, side * (kRoadHalfHeight + 4), 0}, kRoadLength, 8, kGrass, -60);
-    Patch(nullptr, "Kerb", {0, side * (kRoadHalfHeight + 0.12f), 0}, kRoadLength, 0.24f, kAsphaltEdge, -58);
+    // Over the asphalt's edge a little, so no grass shows between them on any screen.
+    Patch(nullptr, "Kerb", {0, side * (kRoadHalfHeight + 0.1f), 0}, kRoadLength, 0.32f, kAsphaltEdge, -58);
   }
   Patch(nullptr, "Asphalt", {0, 0, 0}, kRoadLength, 2 * kRoadHalfHeight, kAsphalt, -59);
   for (int lane = 0; lane < Level19Controller::kLanes; ++lane) {
