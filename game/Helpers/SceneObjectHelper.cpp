@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/flipbook.h"
+#include "game/Levels/SceneObjectToIncreaseCollider.h"
 
 namespace game {
 
@@ -16,6 +17,12 @@ engine::SceneObject* SceneObjectHelper::InstantiateResource(const std::string& r
   o->transform().SetParent(&parent->transform(), true);
   o->transform().SetLocalPosition(position);
   return o;
+}
+
+SceneObjectToIncreaseCollider* SceneObjectHelper::AddSceneObjectToIncreaseCollider(
+    engine::SceneObject* objectToBeClickable, ISceneObjectCollider* children, float size, int numberTouchIds,
+    bool shouldRotate) {
+  return SceneObjectToIncreaseCollider::Add(objectToBeClickable, children, size, numberTouchIds, shouldRotate);
 }
 
 bool SceneObjectHelper::LoadExplosionTemplate() { return engine::Engine::Get().HasTemplate(ExplosionPath); }

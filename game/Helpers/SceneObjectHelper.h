@@ -11,6 +11,9 @@ class SceneObject;
 
 namespace game {
 
+class ISceneObjectCollider;
+class SceneObjectToIncreaseCollider;
+
 class SceneObjectHelper : public engine::Behaviour {
  public:
   static constexpr const char* ExplosionPath = "Prefabs/explosion";
@@ -23,6 +26,10 @@ class SceneObjectHelper : public engine::Behaviour {
     return InstantiateResource(resourceName, {}, parent);
   }
   static bool LoadExplosionTemplate();
+  // Wraps a small object in an enlarged touch target that drags it (SceneObjectToIncreaseCollider).
+  static SceneObjectToIncreaseCollider* AddSceneObjectToIncreaseCollider(engine::SceneObject* objectToBeClickable,
+                                                                         ISceneObjectCollider* children, float size,
+                                                                         int numberTouchIds, bool shouldRotate);
   // The explosion plays at the template's speed, or at `timeScale` when that is about 0.9.
   static engine::SceneObject* Explosion(engine::Vec3 position, float timeScale);
 };

@@ -10,6 +10,7 @@
 #include "game/Levels/Level15/Level15Scene.h"
 #include "game/Levels/Level16/Level16Scene.h"
 #include "game/Levels/Level18/Level18Scene.h"
+#include "game/Levels/Level19/Level19Scene.h"
 #include "game/Levels/Level20/Level20Scene.h"
 #include "game/Levels/Level21/Level21Scene.h"
 #include "game/Levels/Level23/Level23Scene.h"
@@ -54,6 +55,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"Level15", RegisterLevel15},
     {"Level16", RegisterLevel16},
     {"Level18", RegisterLevel18},
+    {"Level19", RegisterLevel19},
     {"Level20", RegisterLevel20},
     {"Level21", RegisterLevel21},
     {"Level23", RegisterLevel23},

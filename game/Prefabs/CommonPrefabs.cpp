@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_element.h"
 #include "game/Levels/Kit/ObjectDef.h"
+#include "game/Levels/SceneObjectToIncreaseCollider.h"
 
 namespace game {
 namespace {
@@ -92,6 +93,7 @@ void RegisterCommonPrefabs(engine::Engine& engine) {
   engine.RegisterTemplate("Prefabs/explosion", ExplosionTemplate);
   engine.RegisterTemplate("goal", Goal);
   engine.RegisterTemplate("white", White);
+  engine.RegisterTemplate(SceneObjectToIncreaseCollider::TemplatePath, SceneObjectToIncreaseCollider::BuildTemplate);
 }
 
 }  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+void RegisterLevel19(engine::Engine& engine);
+
+}  // namespace game
