@@ -1,4 +1,4 @@
-// The big worlds "2" and "5" through the real game: from the hub, eleven mini-games shuffled,
+// The big worlds "2", "5" and "6" through the real game: from the hub, eleven mini-games shuffled,
 // each won by its winning player, until the seventh star completes the world in the saved
 // progress.
 #include <gtest/gtest.h>
@@ -32,6 +32,8 @@ std::vector<BigWorld> Worlds() {
   std::vector<BigWorld> out;
   for (uint64_t seed = 1; seed <= 10; ++seed) out.push_back({"2", {"0", "1"}, &Story::World2, seed});
   for (uint64_t seed = 1; seed <= 10; ++seed) out.push_back({"5", {"0", "1", "2", "3", "4"}, &Story::World5, seed});
+  for (uint64_t seed = 1; seed <= 10; ++seed)
+    out.push_back({"6", {"0", "1", "2", "3", "4", "5"}, &Story::World6, seed});
   return out;
 }
 

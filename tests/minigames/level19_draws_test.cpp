@@ -41,8 +41,11 @@ TEST(Level19Draws, IntervalsAreInRangeAndOneLaneWaitsASecondMore) {
         highest = std::max(highest, v);
       }
       // The bonus second went to the longest draw, so it still is the longest by a second.
-      for (int i = 0; i < Level19Controller::kLanes; ++i)
-        if (i != top) EXPECT_GE(t[static_cast<size_t>(top)] - t[static_cast<size_t>(i)], 1.0f - 1e-4f);
+      for (int i = 0; i < Level19Controller::kLanes; ++i) {
+        if (i != top) {
+          EXPECT_GE(t[static_cast<size_t>(top)] - t[static_cast<size_t>(i)], 1.0f - 1e-4f);
+        }
+      }
     }
     EXPECT_EQ(longest.size(), 5u) << "every lane is sometimes the one that waits";
     EXPECT_LT(lowest, b.minInterval + 0.1f);

@@ -74,7 +74,9 @@ TEST(Level19Rules, HighlightsShowWhileAnyBananaIsHeldAndHideWithTheLast) {
     g.h.TouchDownWorld(2, c.twoBananas ? g.BananaAt(1) : g.BananaAt(0) + Vec3{0.3f, 0, 0});
     g.h.StepSeconds(0.8f);
     EXPECT_TRUE(g.Wrapper(0)->IsSelected());
-    if (c.twoBananas) EXPECT_TRUE(g.Wrapper(1)->IsSelected());
+    if (c.twoBananas) {
+      EXPECT_TRUE(g.Wrapper(1)->IsSelected());
+    }
     for (const auto& s : stars) EXPECT_NEAR(Alpha(s), 1, 1e-3);
     // The held banana turns white.
     EXPECT_NEAR(g.Banana(0)->_renderer->GetColor().r, 1, 1e-3);
