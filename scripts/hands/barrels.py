@@ -9,7 +9,7 @@
 import argparse, math, os, subprocess, sys, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xscreen import B, G, R, W, H, GameLog, Mouse, centre, look, mask, points, table, play_games  # noqa: E402
+from xscreen import B, G, R, W, H, GameLog, Mouse, centre, look, mask, points, table, play_games, groups  # noqa: E402
 
 ap = argparse.ArgumentParser()
 ap.add_argument("log")
@@ -29,26 +29,8 @@ CELL = 16
 
 
 def blobs(pts, margin):
-    """Groups of pixels, by touching cells of CELL pixels, biggest first; the side walls left out."""
-    cells = {}
-    for x, y in pts:
-        if margin < x < W - margin:
-            cells.setdefault((x // CELL, y // CELL), []).append((x, y))
-    seen, out = set(), []
-    for c in cells:
-        if c in seen:
-            continue
-        stack, group = [c], []
-        seen.add(c)
-        while stack:
-            cx, cy = stack.pop()
-            group += cells[(cx, cy)]
-            for n in ((cx + 1, cy), (cx - 1, cy), (cx, cy + 1), (cx, cy - 1)):
-                if n in cells and n not in seen:
-                    seen.add(n)
-                    stack.append(n)
-        out.append(group)
-    return sorted(out, key=len, reverse=True)
+    """Groups of pixels, biggest first; the side walls left out."""
+    return groups([p for p in pts if margin < p[0] < W - margin], CELL)
 
 
 def see(data):

@@ -9,7 +9,7 @@
 import argparse, math, os, subprocess, sys, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xscreen import B, G, R, W, H, GameLog, Mouse, centre, look, mask, points, table, play_games  # noqa: E402
+from xscreen import B, G, R, W, H, GameLog, Mouse, centre, look, mask, points, table, play_games, groups  # noqa: E402
 
 ap = argparse.ArgumentParser()
 ap.add_argument("log")
@@ -26,24 +26,8 @@ DANGER, SAFE = 1.6, 0.9 * UNIT  # seconds ahead; pixels of clearance between a p
 
 
 def blobs(pts, cell):
-    cells = {}
-    for x, y in pts:
-        cells.setdefault((x // cell, y // cell), []).append((x, y))
-    seen, out = set(), []
-    for c in cells:
-        if c in seen:
-            continue
-        stack, group = [c], []
-        seen.add(c)
-        while stack:
-            cx, cy = stack.pop()
-            group += cells[(cx, cy)]
-            for n in ((cx + 1, cy), (cx - 1, cy), (cx, cy + 1), (cx, cy - 1)):
-                if n in cells and n not in seen:
-                    seen.add(n)
-                    stack.append(n)
-        out.append(centre(group) + (len(group),))
-    return out
+    """The middle and size of each group of pixels."""
+    return [centre(g) + (len(g),) for g in groups(pts, cell)]
 
 
 class Poisons:

@@ -96,6 +96,28 @@ def centre(pts):
     return sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts)
 
 
+def groups(pts, cell):
+    """Pixels grouped by touching square cells of `cell` pixels, biggest group first."""
+    cells = {}
+    for x, y in pts:
+        cells.setdefault((x // cell, y // cell), []).append((x, y))
+    seen, out = set(), []
+    for c in cells:
+        if c in seen:
+            continue
+        stack, group = [c], []
+        seen.add(c)
+        while stack:
+            cx, cy = stack.pop()
+            group += cells[(cx, cy)]
+            for n in ((cx + 1, cy), (cx - 1, cy), (cx, cy + 1), (cx, cy - 1)):
+                if n in cells and n not in seen:
+                    seen.add(n)
+                    stack.append(n)
+        out.append(group)
+    return sorted(out, key=len, reverse=True)
+
+
 def key_down(k):
     xdo_lib.xdo_send_keysequence_window_down(xdo, 0, k.encode(), 0)
 
