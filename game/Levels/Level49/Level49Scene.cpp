@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/tween/tween.h"
-#include "game/Levels/Abstracts/BorderController.h"
 #include "game/Levels/Kit/MiniGameScene.h"
 #include "game/Levels/Kit/ObjectDef.h"
 #include "game/Levels/Level49/Goal49Controller.h"
 #include "game/Levels/Level49/Level49Controller.h"
 #include "game/Levels/Level49/Player49Controller.h"
+#include "game/Levels/Level49/JetScenePieces.h"
 #include "game/Levels/Level49/SkyStrip.h"
 
 namespace game {
@@ -57,20 +57,9 @@ void BuildScene() {
 
   c->LeftLimit = MakeObject({.name = "Limitation", .position = {-10.4f, 0, 0}, .layer = "Limitation",
                              .collider = Fit::Box, .colliderSize = {0.5f, 40}});
-  SceneObject* border = MakeObject({.name = "BackgroundBorder", .position = {-9.2f, 0, 0}, .collider = Fit::Box,
-                                    .trigger = true, .colliderSize = {0.2f, 40}, .body = Body::Kinematic});
-  border->AddComponent<BorderController>();
-  c->BackgroundBorder = border;
+  c->BackgroundBorder = MakeBackgroundBorder();
 
-  // Over the jet until the first touch: a finger on the screen and an arrow going up.
-  SceneObject* hint = MakeObject({.name = "HoldHint", .position = {-5, 2.6f, 0}});
-  SceneObject* finger = MakeObject({.name = "Finger", .parent = hint, .position = {0.55f, 0, 0},
-                                    .scale = {0.8f, 0.8f, 1}, .sprite = "Icons/tap/01", .sortingLayer = "Foreground"});
-  SceneObject* arrow = MakeObject({.name = "Arrow", .parent = hint, .position = {-0.75f, -0.2f, 0},
-                                   .sprite = "Levels/Level49/up_arrow", .sortingLayer = "Foreground"});
-  engine::Tween::Scale(finger, 0.9f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutQuad);
-  engine::Tween::LocalMoveY(arrow, 0.25f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutQuad);
-  c->HoldHint = hint;
+  c->HoldHint = MakeHoldHint();
 }
 
 }  // namespace
